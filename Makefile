@@ -1,0 +1,36 @@
+# make        build Quorline.exe (32-bit) into build/i686/bin
+# make test   install what is missing, build, run every test under Wine
+# make demo   the program beside the stand-in client, one idle period, a screenshot
+# make bench  the benchmark programs
+JOBS := $(shell nproc)
+CONFIGURE = cmake -S . -B build/$(1) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(1).cmake \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-exec >/dev/null
+# The architecture that Wine runs here (see scripts/test-arch.sh).
+RUN_ARCH = $(shell scripts/test-arch.sh)
+
+.PHONY: all deps build build-run test demo bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@$(call CONFIGURE,i686)
+	@cmake --build build/i686 -j $(JOBS)
+
+build-run: build
+	@$(call CONFIGURE,$(RUN_ARCH))
+	@cmake --build build/$(RUN_ARCH) -j $(JOBS)
+
+test: build-run
+	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh ctest --test-dir build/$(RUN_ARCH) --output-on-failure
+
+demo: build-run
+	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh scripts/demo.sh build/$(RUN_ARCH)
+
+bench: build-run
+	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh scripts/bench.sh build/$(RUN_ARCH)
+
+clean:
+	rm -rf build

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a command with a virtual X display and a persistent wineserver, and
+# stops both afterwards, also when the command fails.
+#   WITH_WINE_DISPLAY=keep  use $DISPLAY as it is (a real display) instead of Xvfb
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+mkdir -p "$build"
+
+# Where the kernel runs no 32-bit Linux programs, 32-bit Wine cannot start:
+# then the 64-bit build of the same sources runs under wine64.
+if [ "$("$root/scripts/test-arch.sh")" = i686 ]; then
+  export WINEARCH=win32 WINE=/usr/lib/wine/wine WINEPREFIX=$build/wineprefix32
+else
+  export WINEARCH=win64 WINE=/usr/lib/wine/wine64 WINELOADER=/usr/lib/wine/wine64 WINEPREFIX=$build/wineprefix64
+fi
+mkdir -p "$WINEPREFIX"
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+
+xvfb_pid=""
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT INT TERM
+
+if [ "${WITH_WINE_DISPLAY:-}" != keep ] || [ -z "${DISPLAY:-}" ]; then
+  n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+fi
+
+wineserver -p
+# The prefix's service processes inherit whatever pipes the first Wine program
+# has and hold them open for ever; start them here, away from any pipe.
+"$WINE" wineboot -i </dev/null >/dev/null 2>&1
+
+"$@"
