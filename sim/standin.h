@@ -41,6 +41,28 @@ struct InstantMessage {
   std::string to, text;
 };
 
+// A drop-down menu of the frame's menu bar: its title and its items' captions
+// exactly as the menu stores them ("&Open", "Save\tCtrl+S"). The item at
+// position i of menu m gets the command id CommandId(m, i).
+struct MenuSpec {
+  std::string title;
+  std::vector<std::string> items;
+};
+constexpr UINT CommandId(int menu, int item) { return 1000 + 100 * menu + item; }
+
+// What the client does when the send icon of "Send Instant Message" is clicked.
+enum class IMAnswer {
+  Close,       // records the message and closes the window
+  MessageBox,  // records the message and shows its "America Online" message box
+};
+
+// A direct child to create in an "AOL Child" (for the finders' cases).
+struct ChildSpec {
+  std::string className;
+  std::string caption;
+  std::vector<ChildSpec> children;  // e.g. a tab page inside a tab control
+};
+
 // Which of the four chat-room controls a room gets (a real room has all).
 struct RoomOptions {
   std::string caption = "Lobby";
@@ -71,8 +93,47 @@ class StandIn {
   // A chat room, in front of the other children. Lines typed into its input
   // line go out under the signed-on screen name.
   HWND OpenChatRoom(const RoomOptions& options = {});
+  // An "AOL Child" holding exactly the given children, in front of the others;
+  // created whole: children first, caption last.
+  HWND OpenChildWith(const std::string& caption, const std::vector<ChildSpec>& children);
   // Closes every window: back to no client.
   void CloseAll();
+
+  // --- Toolbar, keyword box, menus ---
+  // The toolbar host "AOL Toolbar" > "_AOL_Toolbar" holds at least ten
+  // "_AOL_Icon" and the keyword box "_AOL_Combobox" > "Edit". Icon 2 opens
+  // Write Mail; icons 3, 6 and 10 drop a real popup menu ("#32768") after
+  // PopupDelay ms; a blank and Enter typed into the keyword edit open what its
+  // text names ("aol://9293:" + name opens Send Instant Message to name).
+  void SetMenuBar(const std::vector<MenuSpec>& menus);
+  void SetPopupDelay(DWORD ms);
+  std::vector<std::string> Keywords() const;     // texts the keyword box opened, in order
+  std::vector<std::string> PopupPicks() const;   // captions of the popup items picked, in order
+  POINT CursorAtPopup() const;                   // the pointer when the last popup menu showed
+
+  // --- Write Mail and instant messages ---
+  // Write Mail: three "_AOL_Edit", a "RICHCNTL", an "_AOL_Combobox", an
+  // "_AOL_FontCombo" and icons "_AOL_Icon" (14 unless set); a click on the
+  // 14th records the mail and closes the window.
+  void SetWriteMailDelay(DWORD ms);  // the toolbar's icon 2 opens it this late
+  void SetWriteMailIcons(int count);
+  HWND OpenWriteMail();
+  void SetIMAnswer(IMAnswer answer);
+  // "Send Instant Message" to the screen name, as the keyword box opens it:
+  // an "_AOL_Edit" with the name, a "RICHCNTL" and ten icons; the 9th sends.
+  HWND OpenInstantMessage(const std::string& to);
+  // The client's message box: "#32770" captioned "America Online" with the
+  // text and an "OK" button (or "&Yes"/"&No" when yesNo), shown without blocking the caller.
+  HWND ShowMessageBox(const std::string& text, bool yesNo = false);
+  // Captions of the message-box buttons pressed (space key or click), in order.
+  std::vector<std::string> MessageBoxAnswers() const;
+
+  // For the readers' test: a top-level window holding an "_AOL_Edit" and an
+  // "_AOL_Listbox" (one item) whose texts start as start and grow by growth
+  // bytes each time their length is asked, so the read that follows finds
+  // more text than the length said. The list writes its whole item into the
+  // caller's buffer, as a real list box does.
+  HWND OpenGrowingControls(const std::string& start = "growing", size_t growth = 1u << 20);
 
   // The n-th (from 1) direct child of parent with the class, or 0.
   static HWND Child(HWND parent, const char* className, int n = 1);

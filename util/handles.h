@@ -59,6 +59,22 @@ class GdiObject {
   T h_ = nullptr;
 };
 
+// A device context of a window, or of the whole screen for window 0: ReleaseDC.
+class WindowDC {
+ public:
+  explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  ~WindowDC() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // A zeroed byte buffer for a reader whose writer takes no room limit: a large
 // margin of address space follows the asked size, committed by the system
 // only where it is written.

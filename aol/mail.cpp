@@ -1,0 +1,55 @@
+#include "aol/mail.h"
+
+#include <windows.h>
+
+#include "aol/finders.h"
+#include "aol/toolbar.h"
+#include "util/events.h"
+#include "util/message.h"
+#include "util/wait.h"
+#include "util/window.h"
+
+namespace {
+struct WriteMail {
+  HWND sendTo = nullptr, subject = nullptr, message = nullptr, send = nullptr;
+  bool ready = false;
+};
+
+// Everything is looked up anew: the window may be half-built, or replaced.
+WriteMail LookUpWriteMail(HWND mdi) {
+  WriteMail m;
+  HWND w = FindAOLChildByCaption(mdi, L"Write Mail");
+  m.sendTo = FindNthChild(w, "_AOL_Edit", 1);
+  HWND second = FindNthChild(w, "_AOL_Edit", 2);
+  m.subject = FindNthChild(w, "_AOL_Edit", 3);
+  m.message = FindWindowExA(w, nullptr, "RICHCNTL", nullptr);
+  HWND combo = FindWindowExA(w, nullptr, "_AOL_Combobox", nullptr);
+  HWND font = FindWindowExA(w, nullptr, "_AOL_FontCombo", nullptr);
+  HWND icon1 = FindNthChild(w, "_AOL_Icon", 1);
+  HWND icon2 = FindNthChild(w, "_AOL_Icon", 2);
+  m.send = FindNthChild(w, "_AOL_Icon", 14);
+  // With fewer than fourteen icons the search wraps round to an earlier
+  // icon; the first two are never the send icon.
+  m.ready = w && m.sendTo && second && m.subject && m.message && combo && font && m.send && m.send != icon1 &&
+            m.send != icon2;
+  return m;
+}
+}  // namespace
+
+void MailSend(std::wstring& sendTo, std::wstring& subject, std::wstring& message) {
+  HWND mdi = FindAOLMdiClient();
+  WindowPostClick(FindToolbarIcon(2));
+  DoEvents();
+  WriteMail m;
+  do {
+    DoEvents();
+    m = LookUpWriteMail(mdi);
+  } while (!m.ready);
+  DoEvents();
+  SendMessageText(m.sendTo, WM_SETTEXT, 0, sendTo);
+  DoEvents();
+  SendMessageText(m.subject, WM_SETTEXT, 0, subject);
+  SendMessageText(m.message, WM_SETTEXT, 0, message);
+  WaitSeconds(0);
+  WindowClick(m.send);
+}

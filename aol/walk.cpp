@@ -1,0 +1,47 @@
+#include "aol/walk.h"
+
+#include "util/window.h"
+
+namespace {
+bool HasChild(HWND parent, const char* className) {
+  return FindWindowExA(parent, nullptr, className, nullptr) != nullptr;
+}
+}  // namespace
+
+HWND FindAOLChild(const std::function<bool(HWND)>& test) {
+  // No handle is tested on the way down: without a client the searches run
+  // under 0, among the top-level windows, and meet no "AOL Child".
+  HWND frame = FindWindowA("AOL Frame25", nullptr);
+  HWND mdi = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
+       child = FindWindowExA(mdi, child, "AOL Child", nullptr)) {
+    if (test(child)) return child;
+  }
+  return nullptr;
+}
+
+HWND FindChatRoomWindow() {
+  return FindAOLChild([](HWND w) {
+    return HasChild(w, "RICHCNTL") && HasChild(w, "_AOL_Listbox") && HasChild(w, "_AOL_Icon") &&
+           HasChild(w, "_AOL_Static");
+  });
+}
+
+namespace {
+const std::wstring kWelcome = L"Welcome, ";
+
+bool IsWelcomeCaption(const std::wstring& caption) { return caption.compare(0, kWelcome.size(), kWelcome) == 0; }
+}  // namespace
+
+std::wstring GetUserScreenName() {
+  std::wstring caption;
+  HWND welcome = FindAOLChild([&caption](HWND w) {
+    caption = WindowGetCaption(w);
+    return IsWelcomeCaption(caption);
+  });
+  if (!welcome) return {};
+  // A caption without "!" gives the whole rest: the callers join the name
+  // into a chat line and need a text, never a failure.
+  std::wstring rest = caption.substr(kWelcome.size());
+  return rest.substr(0, rest.find(L'!'));
+}

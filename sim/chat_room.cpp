@@ -1,0 +1,56 @@
+// A chat room: the conversation view, the input line, the people list, an
+// icon and a label. Enter in the input line posts its text as a chat line
+// under the signed-on screen name.
+#include "sim/impl.h"
+#include "sim/window_kit.h"
+
+namespace sim {
+
+namespace {
+
+void Append(HWND view, const std::string& line) {
+  Internal internal;
+  int end = GetWindowTextLengthA(view);
+  SendMessageA(view, EM_SETSEL, end, end);
+  SendMessageA(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+}  // namespace
+
+HWND StandIn::Impl::BuildChatRoom(const RoomOptions& options) {
+  HWND room = CreateControl(this, runner, "AOL Child", options.caption,
+                            WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
+                            400, "chat.room");
+  HWND view = nullptr;
+  if (options.richText) {
+    view = CreateControl(this, room, "RICHCNTL", "",
+                         WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 8, 8, 400, 300,
+                         "chat.view");
+    Impl* impl = this;
+    CreateControl(this, room, "RICHCNTL", "", WS_BORDER | ES_AUTOHSCROLL, 8, 316, 400, 24, "chat.input",
+                  [impl, view](HWND input, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+                    if (message != WM_CHAR || (wParam != '\r' && wParam != '\n')) return false;
+                    result = 0;
+                    std::string text = TextOf(input);
+                    if (text.empty()) return true;
+                    impl->Add(impl->chatLines, ChatLine{impl->screenName, text});
+                    Append(view, impl->screenName + ":\t" + text + "\r\n");
+                    SetText(input, "");
+                    return true;
+                  });
+  }
+  if (options.listBox) {
+    HWND list = CreateControl(this, room, "_AOL_Listbox", "", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 416, 8, 128, 300,
+                              "chat.people");
+    Internal internal;
+    for (const std::string& person : options.people)
+      SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(person.c_str()));
+  }
+  if (options.icon) CreateControl(this, room, "_AOL_Icon", "Send", WS_BORDER, 416, 316, 60, 24, "chat.icon");
+  if (options.label)
+    CreateControl(this, room, "_AOL_Static", std::to_string(options.people.size()) + " people here", 0, 8, 346, 200,
+                  20, "chat.label");
+  return room;
+}
+
+}  // namespace sim

@@ -1,0 +1,71 @@
+#pragma once
+// What the stand-in keeps: the UI thread, the windows it built, the scenario
+// knobs and what reached it. Windows and knobs belong to the UI thread; the
+// records are shared with the test thread under the mutex.
+#include <windows.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sim/standin.h"
+#include "util/handles.h"
+
+namespace sim {
+
+struct StandIn::Impl {
+  UniqueHandle thread;
+  DWORD threadId = 0;
+  HWND runner = nullptr;  // message-only: runs Run()'s work, and holds windows while they are built
+  HHOOK messageHook = nullptr;
+
+  HWND frame = nullptr;
+  HWND mdi = nullptr;
+  HMENU menuBar = nullptr;
+  bool popupOpen = false;
+  std::vector<HWND> topLevels;  // message boxes and other windows outside the frame
+
+  std::string screenName;
+  DWORD popupDelay = 0;
+  DWORD writeMailDelay = 0;
+  int writeMailIcons = 14;
+  IMAnswer imAnswer = IMAnswer::Close;
+
+  mutable std::mutex mutex;
+  std::vector<JournalEntry> journal;
+  std::vector<ChatLine> chatLines;
+  std::vector<Mail> mails;
+  std::vector<InstantMessage> instantMessages;
+  std::vector<std::string> keywords;
+  std::vector<std::string> popupPicks;
+  std::vector<std::string> messageBoxAnswers;
+  POINT cursorAtPopup{};
+
+  template <typename T>
+  void Add(std::vector<T>& list, T item) {
+    std::lock_guard<std::mutex> lock(mutex);
+    list.push_back(std::move(item));
+  }
+  template <typename T>
+  std::vector<T> Copy(const std::vector<T>& list) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return list;
+  }
+
+  // The windows of each kind, built on the UI thread.
+  HWND BuildFrame();
+  HWND BuildChild(const std::string& caption, const std::vector<ChildSpec>& children);
+  HWND BuildChatRoom(const RoomOptions& options);
+  void BuildToolbar(HWND frame);
+  void ApplyMenuBar(const std::vector<MenuSpec>& menus);
+  HWND BuildWriteMail();
+  HWND BuildInstantMessage(const std::string& to);
+  HWND BuildMessageBox(const std::string& text, bool yesNo);
+  HWND BuildGrowingControls(const std::string& start, size_t growth);
+  void ShowToolbarPopup(HWND icon, int number);
+  // Puts a child built under the runner into the frame's MDI client, in front.
+  HWND Land(HWND child);
+  void Forget(HWND topLevel);
+};
+
+}  // namespace sim

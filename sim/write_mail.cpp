@@ -1,0 +1,39 @@
+// "Write Mail": three fields, the message, two combo boxes and a row of icons;
+// the 14th icon sends.
+#include "sim/impl.h"
+#include "sim/window_kit.h"
+
+namespace sim {
+
+namespace {
+constexpr int kSendIcon = 14;
+}
+
+HWND StandIn::Impl::BuildWriteMail() {
+  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
+                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
+                              380, "mail");
+  HWND fields[3];
+  for (int i = 0; i < 3; ++i)
+    fields[i] = CreateControl(this, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8 + 28 * i, 300, 24,
+                              "mail.edit" + std::to_string(i + 1));
+  HWND body = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 8,
+                            96, 536, 200, "mail.body");
+  CreateControl(this, window, "_AOL_Combobox", "", CBS_DROPDOWNLIST, 320, 8, 100, 120, "mail.combo");
+  CreateControl(this, window, "_AOL_FontCombo", "", CBS_DROPDOWNLIST, 428, 8, 116, 120, "mail.font");
+  Impl* impl = this;
+  for (int n = 1; n <= writeMailIcons; ++n) {
+    Handler handler;
+    if (n == kSendIcon)
+      handler = OnClick([impl, window, fields, body](HWND) {
+        impl->Add(impl->mails, Mail{TextOf(fields[0]), TextOf(fields[1]), TextOf(fields[2]), TextOf(body)});
+        DestroyLater(window);
+      });
+    CreateControl(this, window, "_AOL_Icon", n == kSendIcon ? "Send" : std::to_string(n), WS_BORDER,
+                  8 + 38 * ((n - 1) % 14), 304 + 34 * ((n - 1) / 14), 36, 30, "mail.icon" + std::to_string(n),
+                  handler);
+  }
+  return window;
+}
+
+}  // namespace sim

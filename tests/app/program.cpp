@@ -1,0 +1,113 @@
+#include "tests/app/program.h"
+
+#include <utility>
+
+#include "app/commands.h"
+
+bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > milliseconds) return done();
+    Sleep(10);
+  }
+  return true;
+}
+
+std::vector<std::string> ChatTexts(const sim::StandIn& standIn) {
+  std::vector<std::string> texts;
+  for (const sim::ChatLine& line : standIn.ChatLines()) texts.push_back(line.text);
+  return texts;
+}
+
+std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t count) {
+  WaitUntil([&] { return standIn.ChatLines().size() >= count; });
+  return ChatTexts(standIn);
+}
+
+std::string TextOf(HWND window) {
+  LRESULT n = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+  std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+  SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
+void SetTextOf(HWND window, const std::string& bytes) {
+  SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()));
+}
+
+namespace {
+std::string ProgramPath() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path);
+  return folder.substr(0, folder.find_last_of("\\/") + 1) + "Quorline.exe";
+}
+
+struct Search {
+  DWORD process;
+  const char* className;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
+  auto search = reinterpret_cast<Search*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (process == search->process && std::string(className) == search->className) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+Program::Program() {
+  std::string path = ProgramPath();
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  if (CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    process_.reset(info.hProcess);
+    thread_.reset(info.hThread);
+    id_ = info.dwProcessId;
+  }
+  WaitUntil([this] { return (window_ = FindWindowOf("Quorline")) != nullptr; });
+}
+
+Program::~Program() {
+  if (Running()) {
+    TerminateProcess(process_.get(), 1);
+    WaitForExit();
+  }
+}
+
+HWND Program::FindWindowOf(const char* className) const {
+  Search search{id_, className, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Program::Command(int id) const { PostMessageA(window_, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+void Program::Tick() const { PostMessageA(window_, WM_TIMER, IDT_TIMER1, 0); }
+
+long Program::Count() const { return std::stol("0" + TextOf(Control(IDC_LABEL1))); }
+
+bool Program::TickUntilCountAbove(long minutes) const {
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    Tick();
+    if (WaitUntil([&] { return Count() > minutes; }, 500)) return true;
+  }
+  return false;
+}
+
+void Program::CloseBox(HWND window) const { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool Program::WaitForExit(DWORD milliseconds) const {
+  return process_ && WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+bool Program::Running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }

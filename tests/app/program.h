@@ -1,0 +1,58 @@
+#pragma once
+// The built program, run as its own process beside a stand-in client that
+// lives in the test process, and the waits that the end-to-end tests share.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sim/standin.h"
+#include "util/handles.h"
+
+// Polls until done answers true or the deadline passes; returns done's last answer.
+bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds = 15000);
+
+// The chat texts the stand-in has received so far, in order.
+std::vector<std::string> ChatTexts(const sim::StandIn& standIn);
+// Waits until at least count lines arrived and returns them all.
+std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t count);
+
+// Cross-process text of a window, as the window gives it in Windows-1252.
+std::string TextOf(HWND window);
+void SetTextOf(HWND window, const std::string& bytes);
+
+// Quorline.exe from beside the test program, started on construction and
+// ended (if it still runs) on destruction.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The main window; the constructor waits until it exists.
+  HWND Window() const { return window_; }
+  // A top-level window of the program by class, or 0.
+  HWND FindWindowOf(const char* className) const;
+  HWND Control(int id) const { return GetDlgItem(window_, id); }
+
+  void Command(int id) const;  // a menu command
+  void Tick() const;           // one minute of Timer1
+  // The minute counter as a number.
+  long Count() const;
+  // A handler that posts nothing gives no sign of having run, and a tick
+  // that comes before start idle has switched the timer on is ignored: so
+  // ticks are posted, one by one, until the counter rises above minutes.
+  bool TickUntilCountAbove(long minutes) const;
+  void CloseBox(HWND window) const;
+
+  bool WaitForExit(DWORD milliseconds = 15000) const;
+  bool Running() const;
+
+ private:
+  UniqueHandle process_;
+  UniqueHandle thread_;
+  DWORD id_ = 0;
+  HWND window_ = nullptr;
+};
