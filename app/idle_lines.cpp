@@ -6,7 +6,7 @@
 
 std::wstring BannerLine(BannerForm form) {
   std::wstring by = form == BannerForm::CloseBox ? L"\u00df\u00ff" : L"\u00dfy";
-  std::wstring line = L"\u2022 Q\u00fb\u00f6rl\u00ec\u00eb  v\u00b9\u00b7\u00ba \u2022  " + by + L" m0rvik \u2022";
+  std::wstring line = L"\u2022 Q\u00fb\u00f6rl\u00ecn\u00eb  v\u00b9\u00b7\u00ba \u2022  " + by + L" m0rvik \u2022";
   return form == BannerForm::Inner ? line : L" " + line + L" ";
 }
 

@@ -40,5 +40,8 @@ wineserver -p
 # The prefix's service processes inherit whatever pipes the first Wine program
 # has and hold them open for ever; start them here, away from any pipe.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+# Without a window manager, Wine waits two seconds each time it hides or
+# destroys a captioned window it lets the manager handle; it draws them itself.
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 
 "$@"

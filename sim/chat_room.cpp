@@ -8,12 +8,7 @@ namespace sim {
 
 namespace {
 
-void Append(HWND view, const std::string& line) {
-  Internal internal;
-  int end = GetWindowTextLengthA(view);
-  SendMessageA(view, EM_SETSEL, end, end);
-  SendMessageA(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
-}
+void Append(HWND view, const std::string& line) { SetText(view, TextOf(view) + line); }
 
 }  // namespace
 
@@ -23,11 +18,10 @@ HWND StandIn::Impl::BuildChatRoom(const RoomOptions& options) {
                             400, "chat.room");
   HWND view = nullptr;
   if (options.richText) {
-    view = CreateControl(this, room, "RICHCNTL", "",
-                         WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 8, 8, 400, 300,
+    view = CreateControl(this, room, "RICHCNTL", "", WS_BORDER | ES_MULTILINE | ES_READONLY, 8, 8, 400, 300,
                          "chat.view");
     Impl* impl = this;
-    CreateControl(this, room, "RICHCNTL", "", WS_BORDER | ES_AUTOHSCROLL, 8, 316, 400, 24, "chat.input",
+    CreateControl(this, room, "RICHCNTL", "", WS_BORDER, 8, 316, 400, 24, "chat.input",
                   [impl, view](HWND input, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
                     if (message != WM_CHAR || (wParam != '\r' && wParam != '\n')) return false;
                     result = 0;

@@ -103,7 +103,9 @@ HWND StandIn::Impl::Land(HWND child) {
   int count = 0;
   for (HWND c = GetWindow(mdi, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) ++count;
   SetParent(child, mdi);
-  SetWindowPos(child, HWND_TOP, 12 * (count % 8), 12 * (count % 8), 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetWindowPos(child, HWND_TOP, 12 * (count % 8), 12 * (count % 8), 0, 0, SWP_NOSIZE);
+  ShowWindow(child, SW_SHOW);
+  RedrawWindow(child, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
   return child;
 }
 

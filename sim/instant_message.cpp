@@ -15,7 +15,7 @@ HWND StandIn::Impl::BuildInstantMessage(const std::string& to) {
                               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 420,
                               260, "im");
   HWND recipient = CreateControl(this, window, "_AOL_Edit", to, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 240, 24, "im.to");
-  HWND text = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 8,
+  HWND text = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8,
                             40, 396, 140, "im.text");
   Impl* impl = this;
   for (int n = 1; n <= kIcons; ++n) {

@@ -1,1 +1,105 @@
-int main(){return 0;}
+// The stand-in client as a program of its own, for the demo and for tests that
+// drive it from another process: signs on, opens a chat room and prints what
+// reaches it, one line per event, until its frame is closed.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim/standin.h"
+#include "util/codepage.h"
+
+namespace {
+
+std::string Utf8(const std::string& ansi) {
+  std::wstring wide = FromAnsi(ansi);
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// UTF-8 on one line: a line break inside a field shows as \n.
+std::string OneLine(const std::string& ansi) {
+  std::string out;
+  for (size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi[i] == '\r' && i + 1 < ansi.size() && ansi[i + 1] == '\n') continue;
+    if (ansi[i] == '\r' || ansi[i] == '\n')
+      out += "\\n";
+    else
+      out += ansi[i];
+  }
+  return Utf8(out);
+}
+
+void Print(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+struct Options {
+  std::string screenName = "Quorline Fan";
+  std::string room = "Lobby";
+  bool openRoom = true;
+  DWORD writeMailDelay = 0;
+};
+
+Options Parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--screen-name" && hasValue)
+      options.screenName = argv[++i];
+    else if (arg == "--room" && hasValue)
+      options.room = argv[++i], options.openRoom = true;
+    else if (arg == "--no-room")
+      options.openRoom = false;
+    else if (arg == "--write-mail-delay" && hasValue)
+      options.writeMailDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else
+      std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = Parse(argc, argv);
+  sim::StandIn client;
+  client.SetWriteMailDelay(options.writeMailDelay);
+  HWND frame = client.OpenFrame();
+  client.SignOn(options.screenName);
+  if (options.openRoom) {
+    sim::RoomOptions room;
+    room.caption = options.room;
+    room.people = {options.screenName, "Ann Example", "Bob Example"};
+    client.OpenChatRoom(room);
+  }
+  Print("[ready]");
+
+  size_t chats = 0, mails = 0, ims = 0;
+  // The records only grow; each look prints what is new since the last.
+  auto printNew = [&] {
+    auto chatLines = client.ChatLines();
+    for (; chats < chatLines.size(); ++chats)
+      Print("[chat] " + OneLine(chatLines[chats].speaker) + ": " + OneLine(chatLines[chats].text));
+    auto sent = client.Mails();
+    for (; mails < sent.size(); ++mails)
+      Print("[mail] to=" + OneLine(sent[mails].to) + " subject=" + OneLine(sent[mails].subject) +
+            " body=" + OneLine(sent[mails].body));
+    auto messages = client.InstantMessages();
+    for (; ims < messages.size(); ++ims)
+      Print("[im] to=" + OneLine(messages[ims].to) + ": " + OneLine(messages[ims].text));
+  };
+  while (IsWindow(frame)) {
+    printNew();
+    Sleep(20);
+  }
+  printNew();
+  return 0;
+}

@@ -38,7 +38,7 @@ DWORD WINAPI UiThread(void* param) {
   SetEvent(startup->ready);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
+    TranslateKey(msg);
     DispatchMessageA(&msg);
   }
   UnhookWindowsHookEx(impl->messageHook);

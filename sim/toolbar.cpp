@@ -87,10 +87,11 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
                   "toolbar.icon" + std::to_string(n), handler);
     x += 42;
   }
-  HWND box = CreateControl(this, bar, "_AOL_Combobox", "", CBS_DROPDOWN | WS_VSCROLL, x + 4, 6, 120, 200,
+  // The keyword edit is one of our own inside the box, so that what the
+  // system's combo box does with its edit cannot mix with what is typed.
+  HWND box = CreateControl(this, bar, "_AOL_Combobox", "", CBS_DROPDOWNLIST | WS_CLIPCHILDREN, x + 4, 6, 140, 200,
                            "keyword.box");
-  HWND edit = FindWindowExA(box, nullptr, "Edit", nullptr);
-  Adopt(this, edit, "keyword.edit", [impl](HWND edit, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  Handler enter = [impl](HWND edit, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_CHAR || wParam != '\r') return false;
     result = 0;
     std::string keyword = Trim(TextOf(edit));
@@ -100,8 +101,8 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
     if (StartsWithNoCase(keyword, kIMLocator))
       impl->Land(impl->BuildInstantMessage(keyword.substr(std::strlen(kIMLocator))));
     return true;
-  });
-  SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
+  };
+  CreateControl(this, box, "Edit", "", WS_BORDER | ES_AUTOHSCROLL, 0, 0, 140, 24, "keyword.edit", enter);
 }
 
 void StandIn::Impl::ShowToolbarPopup(HWND icon, int number) {

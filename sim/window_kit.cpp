@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace sim {
 
@@ -16,6 +17,7 @@ constexpr UINT kDestroyLater = WM_APP + 7;
 // window at depth 0 came from outside.
 thread_local int t_depth = 0;
 thread_local StandIn::Impl* t_impl = nullptr;
+thread_local bool t_translated = false;
 
 bool Journaled(UINT message) {
   switch (message) {
@@ -45,12 +47,14 @@ void Record(StandIn::Impl* impl, const std::string& role, HWND window, UINT mess
 }
 
 // How each of the client's classes behaves by default.
-enum Base { kPlain, kFrame, kEdit, kListBox, kButton, kComboBox, kBaseCount };
+enum Base { kPlain, kFrame, kText, kEdit, kListBox, kButton, kComboBox, kBaseCount };
 WNDPROC g_base[kBaseCount];
+// The standard control that each superclass builds on.
+const char* const kSystemClass[kBaseCount] = {nullptr, nullptr, nullptr, "EDIT", "LISTBOX", "BUTTON", "COMBOBOX"};
 
 LRESULT CALLBACK PlainDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Icons, labels and glyphs show their caption, so a screenshot reads.
-  if (message == WM_PAINT && !(GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION)) {
+  if (message == WM_PAINT && (GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT rect;
@@ -75,6 +79,71 @@ LRESULT CALLBACK PlainDefault(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (parent) SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// The client's rich-text box keeps its text as the window text, which has no
+// length limit (an edit control's default is 30,000 characters), and shows
+// the last lines of it.
+LRESULT CALLBACK TextDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETTEXT: {
+      LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      InvalidateRect(window, nullptr, TRUE);
+      return result;
+    }
+    case WM_CHAR: {
+      if (GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) return 0;
+      std::string text = TextOf(window);
+      if (wParam == '\b') {
+        if (!text.empty()) text.pop_back();
+      } else if (wParam == '\r') {
+        if (!(GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE)) return 0;
+        text += "\r\n";
+      } else if (wParam >= ' ' && wParam < 256) {
+        text += static_cast<char>(wParam);
+      } else {
+        return 0;
+      }
+      SetText(window, text);
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+      SetBkMode(dc, TRANSPARENT);
+      TEXTMETRICA metrics;
+      GetTextMetricsA(dc, &metrics);
+      RECT client;
+      GetClientRect(window, &client);
+      int lineHeight = std::max<int>(metrics.tmHeight, 1);
+      int fits = std::max<int>((client.bottom - 4) / lineHeight, 1);
+      std::string text = TextOf(window);
+      std::vector<std::string> lines;
+      size_t end = text.size();
+      if (end >= 2 && text.compare(end - 2, 2, "\r\n") == 0) end -= 2;
+      while (static_cast<int>(lines.size()) < fits) {
+        size_t start = text.rfind('\n', end ? end - 1 : 0);
+        start = start == std::string::npos || start >= end ? 0 : start + 1;
+        std::string line = text.substr(start, std::min<size_t>(end - start, 400));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.insert(lines.begin(), line);
+        if (start == 0) break;
+        end = start - 1;
+      }
+      int y = 2;
+      for (const std::string& line : lines) {
+        RECT row{4, y, client.right - 4, y + lineHeight};
+        DrawTextA(dc, line.c_str(), static_cast<int>(line.size()), &row,
+                  DT_SINGLELINE | DT_EXPANDTABS | DT_END_ELLIPSIS | DT_NOPREFIX);
+        y += lineHeight;
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
 }
 
 LRESULT CALLBACK FrameDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -119,7 +188,7 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   return Dispatch(DefWindowProcA, window, message, wParam, lParam);
 }
 
-const WNDPROC kClientProcs[kBaseCount] = {ClientProc<kPlain>, ClientProc<kFrame>, ClientProc<kEdit>,
+const WNDPROC kClientProcs[kBaseCount] = {ClientProc<kPlain>, ClientProc<kFrame>, ClientProc<kText>, ClientProc<kEdit>,
                                           ClientProc<kListBox>, ClientProc<kButton>, ClientProc<kComboBox>};
 
 std::string Lower(std::string s) {
@@ -129,7 +198,7 @@ std::string Lower(std::string s) {
 
 Base BaseOf(const std::string& lowerName) {
   static const std::map<std::string, Base> known = {
-      {"aol frame25", kFrame},       {"richcntl", kEdit},          {"_aol_edit", kEdit},
+      {"aol frame25", kFrame},       {"richcntl", kText},          {"_aol_edit", kEdit},
       {"_aol_listbox", kListBox},    {"_aol_checkbox", kButton},   {"_aol_button", kButton},
       {"_aol_radiobox", kButton},    {"_aol_combobox", kComboBox}, {"_aol_fontcombo", kComboBox},
   };
@@ -140,11 +209,11 @@ Base BaseOf(const std::string& lowerName) {
 void FillBases() {
   g_base[kPlain] = PlainDefault;
   g_base[kFrame] = FrameDefault;
-  const char* system[] = {nullptr, nullptr, "EDIT", "LISTBOX", "BUTTON", "COMBOBOX"};
+  g_base[kText] = TextDefault;
   for (int b = kEdit; b < kBaseCount; ++b) {
     WNDCLASSEXA wc = {};
   wc.cbSize = sizeof wc;
-    GetClassInfoExA(nullptr, system[b], &wc);
+    GetClassInfoExA(nullptr, kSystemClass[b], &wc);
     g_base[b] = wc.lpfnWndProc;
   }
 }
@@ -164,15 +233,14 @@ bool EnsureClass(const std::string& name) {
   if (GetClassInfoExA(nullptr, name.c_str(), &wc)) return classes[key] = false;
   Base base = BaseOf(key);
   if (base >= kEdit) {
-    const char* system[] = {nullptr, nullptr, "EDIT", "LISTBOX", "BUTTON", "COMBOBOX"};
-    GetClassInfoExA(nullptr, system[base], &wc);
+      GetClassInfoExA(nullptr, kSystemClass[base], &wc);
     wc.style &= ~CS_GLOBALCLASS;
   } else {
     wc = WNDCLASSEXA{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>((base == kText ? COLOR_WINDOW : COLOR_BTNFACE) + 1);
   }
   wc.lpfnWndProc = kClientProcs[base];
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -186,11 +254,15 @@ namespace {
 LRESULT CALLBACK PostedMessageHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && wParam == PM_REMOVE && t_impl) {
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-    if (msg->hwnd && Journaled(msg->message)) {
+    if (msg->message == WM_CHAR && t_translated) {
+      // Made by our own TranslateMessage from a key that was journaled already.
+      t_translated = false;
+    } else if (msg->hwnd && Journaled(msg->message)) {
       char cls[16] = {};
       if (WindowData* data = DataOf(msg->hwnd))
         Record(data->impl, data->role, msg->hwnd, msg->message, msg->wParam, msg->lParam, true);
-      else if (GetClassNameA(msg->hwnd, cls, sizeof cls) && lstrcmpA(cls, "#32768") == 0)
+      else if ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) &&
+               GetClassNameA(msg->hwnd, cls, sizeof cls) && lstrcmpA(cls, "#32768") == 0)
         Record(t_impl, "popup", msg->hwnd, msg->message, msg->wParam, msg->lParam, true);
     }
   }
@@ -252,6 +324,11 @@ void DestroyLater(HWND window) { PostMessageA(window, kDestroyLater, 0, 0); }
 HHOOK InstallPostedMessageJournal(StandIn::Impl* impl) {
   t_impl = impl;
   return SetWindowsHookExA(WH_GETMESSAGE, PostedMessageHook, nullptr, GetCurrentThreadId());
+}
+
+void TranslateKey(const MSG& msg) {
+  MSG next;
+  if (TranslateMessage(&msg)) t_translated = PeekMessageA(&next, msg.hwnd, WM_CHAR, WM_CHAR, PM_NOREMOVE);
 }
 
 std::string TextOf(HWND window) {

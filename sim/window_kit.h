@@ -65,6 +65,10 @@ class ModalLoop {
 // Journals the posted messages as the UI thread takes them from its queue.
 HHOOK InstallPostedMessageJournal(StandIn::Impl* impl);
 
+// TranslateMessage for the UI thread's loop: the character it makes is not
+// journaled, the key it came from was.
+void TranslateKey(const MSG& msg);
+
 // The whole text of a window, read without being journaled.
 std::string TextOf(HWND window);
 void SetText(HWND window, const std::string& text);

@@ -17,7 +17,7 @@ HWND StandIn::Impl::BuildWriteMail() {
   for (int i = 0; i < 3; ++i)
     fields[i] = CreateControl(this, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8 + 28 * i, 300, 24,
                               "mail.edit" + std::to_string(i + 1));
-  HWND body = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 8,
+  HWND body = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8,
                             96, 536, 200, "mail.body");
   CreateControl(this, window, "_AOL_Combobox", "", CBS_DROPDOWNLIST, 320, 8, 100, 120, "mail.combo");
   CreateControl(this, window, "_AOL_FontCombo", "", CBS_DROPDOWNLIST, 428, 8, 116, 120, "mail.font");

@@ -5,9 +5,9 @@
 
 namespace lines {
 
-const std::string kOuterBanner = " \x95 Q\xfb\xf6rl\xec\xeb  v\xb9\xb7\xba \x95  \xdfy m0rvik \x95 ";
-const std::string kCloseBoxBanner = " \x95 Q\xfb\xf6rl\xec\xeb  v\xb9\xb7\xba \x95  \xdf\xff m0rvik \x95 ";
-const std::string kInnerBanner = "\x95 Q\xfb\xf6rl\xec\xeb  v\xb9\xb7\xba \x95  \xdfy m0rvik \x95";
+const std::string kOuterBanner = " \x95 Q\xfb\xf6rl\xecn\xeb  v\xb9\xb7\xba \x95  \xdfy m0rvik \x95 ";
+const std::string kCloseBoxBanner = " \x95 Q\xfb\xf6rl\xecn\xeb  v\xb9\xb7\xba \x95  \xdf\xff m0rvik \x95 ";
+const std::string kInnerBanner = "\x95 Q\xfb\xf6rl\xecn\xeb  v\xb9\xb7\xba \x95  \xdfy m0rvik \x95";
 const std::string kWebAddress = " \x95 [www.quorline.example]\x95";
 
 inline std::string Loaded(const std::string& name) {

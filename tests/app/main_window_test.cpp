@@ -133,15 +133,10 @@ TEST_F(MainWindow, BoxTextsReachTheChatThroughTheCodePage) {
   StartProgram();
   Expect({kOuterBanner, Loaded(kName), kWebAddress});
   for (const Case& c : cases) {
-    DWORD t0 = GetTickCount();
     SendMessageW(program_->Control(IDC_TEXT1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.handle.c_str()));
-    printf("settext %lu\n", GetTickCount() - t0);
     SendMessageW(program_->Control(IDC_TEXT2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.reason.c_str()));
     program_->Command(IDM_START);
-    WaitForChatTexts(standIn_, expected_.size() + 1);
-    printf("line1 %lu\n", GetTickCount() - t0);
     Expect({kInnerBanner, GoingIdle(c.handleBytes, c.reasonBytes)});
-    printf("line2 %lu\n", GetTickCount() - t0);
   }
 }
 
@@ -238,6 +233,20 @@ TEST_F(MainWindow, GreetzShowsTheGreetingAndPostsNothing) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
   program_->Command(IDM_STOP);
   Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+}
+
+}  // namespace
+
+namespace {
+
+// The expected lines themselves, against the character counts of the design.
+TEST(ExpectedLines, HaveTheirDesignedLengths) {
+  EXPECT_EQ(lines::kOuterBanner.size(), 33u);
+  EXPECT_EQ(lines::kCloseBoxBanner.size(), 33u);
+  EXPECT_EQ(lines::kInnerBanner.size(), 31u);
+  EXPECT_EQ(lines::kOuterBanner.substr(1, 31), lines::kInnerBanner);
+  EXPECT_EQ(lines::Loaded("").size(), 18u + 3u);
+  EXPECT_EQ(lines::Unloaded("").size(), 20u + 2u);
 }
 
 }  // namespace
