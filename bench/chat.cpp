@@ -22,16 +22,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 template <typename F>
-double MedianMicroseconds(int runs, F&& f) {
-  std::vector<double> times;
-  times.reserve(runs);
-  for (int i = 0; i < runs; ++i) {
-    auto t0 = Clock::now();
-    f();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-  }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[runs / 2];
+double Microseconds(F&& f) {
+  auto t0 = Clock::now();
+  f();
+  return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+double Median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
 }
 
 double Seconds(const FILETIME& kernel, const FILETIME& user) {
@@ -61,22 +60,25 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 }
 
 void ChatSendCost(sim::StandIn& client) {
-  const int runs = 2000;
   std::wstring line = L"\u2022 m0rvik has been away for  [1] min[s] \u2022 ";
-  double chatSend = MedianMicroseconds(runs, [&] { ChatSend(line); });
-
   HWND room = FindChatRoomWindow();
   HWND view = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
   HWND input = FindWindowExA(room, view, "RICHCNTL", nullptr);
   std::string bytes = ToAnsi(line);
-  double bare = MedianMicroseconds(runs, [&] {
-    SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()));
-    SendMessageA(input, WM_CHAR, 13, 0);
-    SendMessageA(input, WM_CHAR, 13, 0);
-  });
-  std::printf("ChatSend median:                      %8.1f us\n", chatSend);
-  std::printf("same three messages, handle known:    %8.1f us\n", bare);
-  std::printf("ratio:                                %8.2f\n", chatSend / bare);
+  // The two alternate, so both meet a conversation of the same length.
+  std::vector<double> chatSend, bare;
+  for (int i = 0; i < 1000; ++i) {
+    chatSend.push_back(Microseconds([&] { ChatSend(line); }));
+    bare.push_back(Microseconds([&] {
+      SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()));
+      SendMessageA(input, WM_CHAR, 13, 0);
+      SendMessageA(input, WM_CHAR, 13, 0);
+    }));
+  }
+  double a = Median(chatSend), b = Median(bare);
+  std::printf("ChatSend median:                      %8.1f us\n", a);
+  std::printf("same three messages, handle known:    %8.1f us\n", b);
+  std::printf("ratio:                                %8.2f\n", a / b);
   client.ClearJournal();
 }
 
