@@ -5,59 +5,51 @@
 #include <cstddef>
 #include <utility>
 
-// A kernel handle (process, thread, event, file): CloseHandle.
-class UniqueHandle {
+// Owns one handle of type T and gives it back through Traits::Release.
+// Traits::kNone lists the values that mean "no handle".
+template <typename T, typename Traits>
+class Owned {
  public:
-  UniqueHandle() = default;
-  explicit UniqueHandle(HANDLE h) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
-  UniqueHandle(UniqueHandle&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
-  UniqueHandle& operator=(UniqueHandle&& o) noexcept {
+  Owned() = default;
+  explicit Owned(T h) { reset(h); }
+  Owned(Owned&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
+  Owned& operator=(Owned&& o) noexcept {
     if (this != &o) {
       reset();
       h_ = std::exchange(o.h_, nullptr);
     }
     return *this;
   }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-  ~UniqueHandle() { reset(); }
-  void reset(HANDLE h = nullptr) {
-    if (h_) CloseHandle(h_);
-    h_ = h == INVALID_HANDLE_VALUE ? nullptr : h;
-  }
-  HANDLE get() const { return h_; }
-  explicit operator bool() const { return h_ != nullptr; }
-
- private:
-  HANDLE h_ = nullptr;
-};
-
-// A GDI object (bitmap, brush, font): DeleteObject.
-template <typename T>
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(T h) : h_(h) {}
-  GdiObject(GdiObject&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
-  GdiObject& operator=(GdiObject&& o) noexcept {
-    if (this != &o) {
-      reset();
-      h_ = std::exchange(o.h_, nullptr);
-    }
-    return *this;
-  }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  ~GdiObject() { reset(); }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  ~Owned() { reset(); }
   void reset(T h = nullptr) {
-    if (h_) DeleteObject(h_);
-    h_ = h;
+    if (h_) Traits::Release(h_);
+    h_ = Traits::IsNone(h) ? nullptr : h;
   }
   T get() const { return h_; }
+  explicit operator bool() const { return h_ != nullptr; }
 
  private:
   T h_ = nullptr;
 };
+
+struct KernelHandleTraits {
+  // CreateFile answers INVALID_HANDLE_VALUE where others answer 0.
+  static bool IsNone(HANDLE h) { return h == nullptr || h == INVALID_HANDLE_VALUE; }
+  static void Release(HANDLE h) { CloseHandle(h); }
+};
+
+struct GdiObjectTraits {
+  static bool IsNone(HGDIOBJ h) { return h == nullptr; }
+  static void Release(HGDIOBJ h) { DeleteObject(h); }
+};
+
+// A kernel handle (process, thread, event, file).
+using UniqueHandle = Owned<HANDLE, KernelHandleTraits>;
+// A GDI object (bitmap, brush, font).
+template <typename T>
+using GdiObject = Owned<T, GdiObjectTraits>;
 
 // A device context of a window, or of the whole screen for window 0: ReleaseDC.
 class WindowDC {
