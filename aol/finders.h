@@ -6,10 +6,6 @@
 
 #include <string>
 
-// The client's main frame and its MDI client; 0 when the client is not running.
-HWND FindAOLFrame();
-HWND FindAOLMdiClient();
-
 // The window the client opens on a member of the chat room's people list.
 HWND FindChatMemberWindow();
 // An open instant-message conversation.

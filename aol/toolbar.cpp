@@ -1,6 +1,7 @@
 #include "aol/toolbar.h"
 
 #include "aol/finders.h"
+#include "aol/walk.h"
 #include "util/events.h"
 #include "util/twips.h"
 

@@ -8,11 +8,14 @@ bool HasChild(HWND parent, const char* className) {
 }
 }  // namespace
 
+HWND FindAOLFrame() { return FindWindowA("AOL Frame25", nullptr); }
+
+// No handle is tested on the way down: without a client the searches run
+// under 0, among the top-level windows, and meet no "AOL Child".
+HWND FindAOLMdiClient() { return FindWindowExA(FindAOLFrame(), nullptr, "MDIClient", nullptr); }
+
 HWND FindAOLChild(const std::function<bool(HWND)>& test) {
-  // No handle is tested on the way down: without a client the searches run
-  // under 0, among the top-level windows, and meet no "AOL Child".
-  HWND frame = FindWindowA("AOL Frame25", nullptr);
-  HWND mdi = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  HWND mdi = FindAOLMdiClient();
   for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
        child = FindWindowExA(mdi, child, "AOL Child", nullptr)) {
     if (test(child)) return child;

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+// The client's main frame and its MDI client; 0 when the client is not running.
+HWND FindAOLFrame();
+HWND FindAOLMdiClient();
+
 // The first "AOL Child", front to back, for which test answers true; 0 when none does.
 HWND FindAOLChild(const std::function<bool(HWND)>& test);
 
