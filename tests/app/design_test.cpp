@@ -67,7 +67,7 @@ TEST(Design, MainWindowAsDesigned) {
   sim::StandIn standIn;
   Program program;
   HWND window = program.Window();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(window) != FALSE; }));
   EXPECT_EQ(TextOf(window), "Quorline");
   RECT outer;
   GetWindowRect(window, &outer);
@@ -93,7 +93,7 @@ TEST(Design, MailMeWindowAsDesigned) {
   Program program;
   program.Command(IDM_MAIL);
   HWND mailme = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (mailme = program.FindWindowOf("QuorlineMailMe")) && IsWindowVisible(mailme); }));
+  ASSERT_TRUE(WaitFor([&] { return (mailme = program.FindWindowOf("QuorlineMailMe")) && IsWindowVisible(mailme); }));
   EXPECT_EQ(TextOf(mailme), "Mail me");
   RECT outer;
   GetWindowRect(mailme, &outer);

@@ -36,7 +36,7 @@ class MailMe : public ::testing::Test {
   HWND OpenMailMe() {
     program_->Command(IDM_MAIL);
     HWND mailme = nullptr;
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitFor([&] {
       mailme = program_->FindWindowOf("QuorlineMailMe");
       return mailme && IsWindowVisible(mailme) && !IsWindowVisible(program_->Window());
     }));
@@ -44,10 +44,10 @@ class MailMe : public ::testing::Test {
   }
   void Send(HWND mailme) const { PostMessageA(mailme, WM_COMMAND, MAKEWPARAM(IDC_MAILME_SEND, BN_CLICKED), 0); }
   bool MainBackMailMeGone(HWND mailme) const {
-    return WaitUntil([&] { return IsWindowVisible(program_->Window()) && !IsWindowVisible(mailme); });
+    return WaitFor([&] { return IsWindowVisible(program_->Window()) && !IsWindowVisible(mailme); });
   }
   size_t WaitForMails(size_t count) const {
-    WaitUntil([&] { return standIn_.Mails().size() >= count; });
+    WaitFor([&] { return standIn_.Mails().size() >= count; });
     return standIn_.Mails().size();
   }
   void ExpectMail(size_t index, const std::string& body) const {

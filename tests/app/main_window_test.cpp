@@ -167,7 +167,7 @@ TEST_F(MainWindow, CloseBoxSignsOffWithTheCloseBoxBannerAndEnds) {
 // work on; once a room (but no welcome window) appears the lines go out.
 TEST_F(MainWindow, WorksOnWithoutClientRoomOrWelcomeWindow) {
   StartProgram();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(program_->Window()) != FALSE; }));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(program_->Window()) != FALSE; }));
   program_->Command(IDM_START);
   ASSERT_TRUE(program_->TickUntilCountAbove(0));
 
@@ -184,7 +184,7 @@ TEST_F(MainWindow, WorksOnWithoutClientRoomOrWelcomeWindow) {
 TEST_F(MainWindow, NoRoomPostsNothingAndTheHandlersWorkOn) {
   standIn_.SignOn(kName);
   StartProgram();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(program_->Window()) != FALSE; }));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(program_->Window()) != FALSE; }));
   program_->Command(IDM_START);
   ASSERT_TRUE(program_->TickUntilCountAbove(0));
   long count = program_->Count();
@@ -195,7 +195,7 @@ TEST_F(MainWindow, NoRoomPostsNothingAndTheHandlersWorkOn) {
 
 HWND FindMessageBox(const Program& program) {
   HWND box = nullptr;
-  WaitUntil([&] { return (box = program.FindWindowOf("#32770")) != nullptr && IsWindowVisible(box); });
+  WaitFor([&] { return (box = program.FindWindowOf("#32770")) != nullptr && IsWindowVisible(box); });
   return box;
 }
 
@@ -230,7 +230,7 @@ TEST_F(MainWindow, GreetzShowsTheGreetingAndPostsNothing) {
   EXPECT_EQ(TextOf(buttons[0]), "OK");
 
   PostMessageA(box, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   program_->Command(IDM_STOP);
   Expect({kInnerBanner, Stopped("m0rvik", "owns")});
 }

@@ -4,15 +4,6 @@
 
 #include "app/commands.h"
 
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > milliseconds) return done();
-    Sleep(10);
-  }
-  return true;
-}
-
 std::vector<std::string> ChatTexts(const sim::StandIn& standIn) {
   std::vector<std::string> texts;
   for (const sim::ChatLine& line : standIn.ChatLines()) texts.push_back(line.text);
@@ -20,7 +11,7 @@ std::vector<std::string> ChatTexts(const sim::StandIn& standIn) {
 }
 
 std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t count) {
-  WaitUntil([&] { return standIn.ChatLines().size() >= count; });
+  WaitFor([&] { return standIn.ChatLines().size() >= count; });
   return ChatTexts(standIn);
 }
 
@@ -74,7 +65,7 @@ Program::Program() {
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
   }
-  WaitUntil([this] { return (window_ = FindWindowOf("Quorline")) != nullptr; });
+  WaitFor([this] { return (window_ = FindWindowOf("Quorline")) != nullptr; });
 }
 
 Program::~Program() {
@@ -99,7 +90,7 @@ long Program::Count() const { return std::stol("0" + TextOf(Control(IDC_LABEL1))
 bool Program::TickUntilCountAbove(long minutes) const {
   for (int attempt = 0; attempt < 30; ++attempt) {
     Tick();
-    if (WaitUntil([&] { return Count() > minutes; }, 500)) return true;
+    if (WaitFor([&] { return Count() > minutes; }, 500)) return true;
   }
   return false;
 }

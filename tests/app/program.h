@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "sim/standin.h"
+#include "tests/support/waiting.h"
 #include "util/handles.h"
-
-// Polls until done answers true or the deadline passes; returns done's last answer.
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds = 15000);
 
 // The chat texts the stand-in has received so far, in order.
 std::vector<std::string> ChatTexts(const sim::StandIn& standIn);

@@ -6,7 +6,7 @@
 
 #include "aol/keyword.h"
 #include "aol/menu.h"
-#include "sequence.h"
+#include "tests/support/sequence.h"
 #include "sim/standin.h"
 
 namespace {

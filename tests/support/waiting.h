@@ -9,7 +9,7 @@
 
 // Polls condition, letting this thread's events run, until it holds or ms
 // have passed; returns whether it held.
-inline bool WaitFor(const std::function<bool()>& condition, DWORD ms) {
+inline bool WaitFor(const std::function<bool()>& condition, DWORD ms = 15000) {
   for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(2)) {
     if (condition()) return true;
     DoEvents();
