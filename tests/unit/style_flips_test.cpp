@@ -1,8 +1,9 @@
-#include "style/flips.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "style/flips.h"
+#include "tests/unit/transform_cases.h"
 
 namespace {
 
@@ -31,55 +32,45 @@ TEST(SwapText, OnePassFromTheLeftCaseCounts) {
   }
 }
 
-struct FlipCase {
-  const wchar_t* text;
-  const wchar_t* expected;
-};
-
 TEST(ArtFlipHorizontal, ReversesEachLineAndMirrorsTheMarks) {
-  const FlipCase cases[] = {
-      {L"/ab[", L"]ba\\"},
-      {L"ab\r\nc", L"ba\r\nc"},  // each line by itself, not padded
-      {L"ab\r\n", L"ba\r\n"},    // a trailing break stays
-      {L"ab\rc", L"ba\r\nc"},    // a lone CR becomes CR LF
-      {L"a\nb", L"ba"},          // a lone LF is no break and goes
-      {L"\r", L"\r\n"},
-      {L"\u00AB\u2039<{([/", L"\\])}>\u203A\u00BB"},
-      {L"\u00BB\u203A>})]\\", L"/[({<\u2039\u00AB"},
-      {L"", L""},
-  };
-  for (const auto& c : cases) {
-    const std::wstring text = c.text;
-    EXPECT_EQ(ArtFlipHorizontal(text), c.expected) << c.text;
-  }
+  ExpectTransforms(ArtFlipHorizontal,
+                   {
+                       {L"/ab[", L"]ba\\"},
+                       {L"ab\r\nc", L"ba\r\nc"},  // each line by itself, not padded
+                       {L"ab\r\n", L"ba\r\n"},    // a trailing break stays
+                       {L"ab\rc", L"ba\r\nc"},    // a lone CR becomes CR LF
+                       {L"a\nb", L"ba"},          // a lone LF is no break and goes
+                       {L"\r", L"\r\n"},
+                       {L"\u00AB\u2039<{([/", L"\\])}>\u203A\u00BB"},
+                       {L"\u00BB\u203A>})]\\", L"/[({<\u2039\u00AB"},
+                       {L"", L""},
+                   },
+                   false);
 }
 
 TEST(ArtFlipVertical, ReversesTheLinesAndSwapsHighAndLowMarks) {
-  const FlipCase cases[] = {
-      {L"a\r\nb\r\nc", L"c\r\nb\r\na"},
-      {L"a\r\nb\r\n", L"\r\nb\r\na"},  // the trailing break becomes an empty first line
-      {L"a\rb", L"b\r\na"},
-      {L"a\nb", L"ab"},
-      {L"\n", L""},
-      {L"ab", L"ab"},                 // one line: only marks change
-      {L"/\\", L"\\/"},
-      {L"\u00AF_", L"_\u00AF"},      // upper and lower lines change places
-      {L"'", L","},
-      {L"''", L","},                  // two apostrophes: ",," and then one ","
-      {L",,", L"''"},
-      {L"`", L","},                   // made commas are not swapped again
-      {L"\u2018\u2019", L".,"},
-      {L"\u00B4.", L".\u00B4"},
-      {L"`.", L",\u00B4"},
-      {L"\u02C6\u00B8", L"\u00B8\u02C6"},
-      {L"\u201E\"", L"\"\u201E"},
-      {L"", L""},
-  };
-  for (const auto& c : cases) {
-    std::wstring text = c.text;
-    EXPECT_EQ(ArtFlipVertical(text), c.expected) << c.text;
-    EXPECT_EQ(text, c.expected) << c.text;
-  }
+  ExpectTransforms(ArtFlipVertical,
+                   {
+                       {L"a\r\nb\r\nc", L"c\r\nb\r\na"},
+                       {L"a\r\nb\r\n", L"\r\nb\r\na"},  // the trailing break becomes an empty first line
+                       {L"a\rb", L"b\r\na"},
+                       {L"a\nb", L"ab"},
+                       {L"\n", L""},
+                       {L"ab", L"ab"},  // one line: only marks change
+                       {L"/\\", L"\\/"},
+                       {L"\u00AF_", L"_\u00AF"},  // upper and lower lines change places
+                       {L"'", L","},
+                       {L"''", L","},  // two apostrophes: ",," and then one ","
+                       {L",,", L"''"},
+                       {L"`", L","},  // made commas are not swapped again
+                       {L"\u2018\u2019", L".,"},
+                       {L"\u00B4.", L".\u00B4"},
+                       {L"`.", L",\u00B4"},
+                       {L"\u02C6\u00B8", L"\u00B8\u02C6"},
+                       {L"\u201E\"", L"\"\u201E"},
+                       {L"", L""},
+                   },
+                   true);
 }
 
 }  // namespace
