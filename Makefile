@@ -26,8 +26,10 @@ build-run: build
 test: build-run
 	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh ctest --test-dir build/$(RUN_ARCH) --output-on-failure
 
+# On a real display (DISPLAY set) the demo uses it and leaves both windows up.
 demo: build-run
-	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh scripts/demo.sh build/$(RUN_ARCH)
+	@BUILD_DIR=$(CURDIR)/build WITH_WINE_DISPLAY=$(if $(DISPLAY),keep,) \
+	  scripts/with-wine.sh scripts/demo.sh build/$(RUN_ARCH)
 
 bench: build-run
 	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh scripts/bench.sh build/$(RUN_ARCH)
