@@ -28,9 +28,17 @@ HWND FindAOLChildByCaption(HWND mdi, const std::wstring& caption);
 // then starts again at the first, so with k children the result is element
 // ((n - 1) mod (k + 1)) + 1 of child 1, ..., child k, 0.
 HWND FindNthChild(HWND parent, const char* className, int n);
+// The same chain, but only a child that truly is the n-th: 0 when parent has
+// fewer than n children of the class. A wait for the n-th control ends on
+// this, so a window still being built never hands it an earlier control.
+HWND FindNthChildStrict(HWND parent, const char* className, int n);
 
 // The client's message box: the front "#32770" captioned "America Online", or 0.
 HWND AOLMessageBox();
+// Its first "Button" with the caption, or of any caption when caption is null.
+// A box is found by its caption before its buttons exist: a wait for the box
+// ends only when this is there too.
+HWND AOLMessageBoxButton(HWND box, const char* caption = nullptr);
 
 enum class AnswerForm {
   Sent,    // returns after the button handled both key messages

@@ -17,22 +17,21 @@ struct WriteMail {
 };
 
 // Everything is looked up anew: the window may be half-built, or replaced.
+// A control counted by its place is taken only once the window truly holds
+// that many: a window still being built would otherwise hand over an earlier
+// one (its fourth icon for the fourteenth) and that one would be clicked.
 WriteMail LookUpWriteMail(HWND mdi) {
   WriteMail m;
   HWND w = FindAOLChildByCaption(mdi, L"Write Mail");
   m.sendTo = FindNthChild(w, "_AOL_Edit", 1);
-  HWND second = FindNthChild(w, "_AOL_Edit", 2);
-  m.subject = FindNthChild(w, "_AOL_Edit", 3);
+  HWND second = FindNthChildStrict(w, "_AOL_Edit", 2);
+  m.subject = FindNthChildStrict(w, "_AOL_Edit", 3);
   m.message = FindWindowExA(w, nullptr, "RICHCNTL", nullptr);
   HWND combo = FindWindowExA(w, nullptr, "_AOL_Combobox", nullptr);
   HWND font = FindWindowExA(w, nullptr, "_AOL_FontCombo", nullptr);
-  HWND icon1 = FindNthChild(w, "_AOL_Icon", 1);
-  HWND icon2 = FindNthChild(w, "_AOL_Icon", 2);
-  m.send = FindNthChild(w, "_AOL_Icon", 14);
-  // With fewer than fourteen icons the search wraps round to an earlier
-  // icon; the first two are never the send icon.
-  m.ready = w && m.sendTo && second && m.subject && m.message && combo && font && m.send && m.send != icon1 &&
-            m.send != icon2;
+  // The fourteenth icon so found is never icon 1 or 2.
+  m.send = FindNthChildStrict(w, "_AOL_Icon", 14);
+  m.ready = w && m.sendTo && second && m.subject && m.message && combo && font && m.send;
   return m;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The main frame, its MDI client and menu bar, and the "AOL Child" windows in it.
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "sim/impl.h"
 #include "sim/window_kit.h"
@@ -26,18 +27,18 @@ void LayOut(HWND frame, HWND mdi) {
   if (mdi) MoveWindow(mdi, 0, kToolbarHeight, client.right, std::max<LONG>(client.bottom - kToolbarHeight, 0), TRUE);
 }
 
-// A control of a child window: given a role after its class and number, laid
-// out in rows so that a screenshot shows every one.
-void BuildChildren(StandIn::Impl* impl, HWND parent, const std::vector<ChildSpec>& children) {
-  std::map<std::string, int> counts;
-  int i = 0;
-  for (const ChildSpec& spec : children) {
-    int n = ++counts[spec.className];
-    int x = 8 + (i % 5) * 68, y = 8 + (i / 5) * 30;
-    ++i;
-    HWND control = CreateControl(impl, parent, spec.className, spec.caption, WS_BORDER, x, y, 64, 26,
-                                 "child." + spec.className + std::to_string(n));
-    BuildChildren(impl, control, spec.children);
+// The controls of a child window: each given a role after its class and
+// number, laid out in rows so that a screenshot shows every one.
+void BuildChildren(StandIn::Impl* impl, HWND window, HWND parent, const std::vector<ChildSpec>& children) {
+  auto counts = std::make_shared<std::map<std::string, int>>();
+  for (size_t i = 0; i < children.size(); ++i) {
+    impl->Add(window, [impl, window, parent, spec = children[i], i, counts] {
+      int n = ++(*counts)[spec.className];
+      int x = 8 + static_cast<int>(i % 5) * 68, y = 8 + static_cast<int>(i / 5) * 30;
+      HWND control = CreateControl(impl, parent, spec.className, spec.caption, WS_BORDER, x, y, 64, 26,
+                                   "child." + spec.className + std::to_string(n));
+      BuildChildren(impl, window, control, spec.children);
+    });
   }
 }
 
@@ -94,7 +95,7 @@ HWND StandIn::Impl::BuildChild(const std::string& caption, const std::vector<Chi
   HWND child = CreateControl(this, runner, "AOL Child", caption,
                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 400,
                              300, "child");
-  BuildChildren(this, child, children);
+  BuildChildren(this, child, child, children);
   return child;
 }
 
@@ -106,6 +107,7 @@ HWND StandIn::Impl::Land(HWND child) {
   SetWindowPos(child, HWND_TOP, 12 * (count % 8), 12 * (count % 8), 0, 0, SWP_NOSIZE);
   ShowWindow(child, SW_SHOW);
   RedrawWindow(child, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  StartStaging(child);
   return child;
 }
 

@@ -4,6 +4,9 @@
 // records are shared with the test thread under the mutex.
 #include <windows.h>
 
+#include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,6 +33,10 @@ struct StandIn::Impl {
   DWORD writeMailDelay = 0;
   int writeMailIcons = 14;
   IMAnswer imAnswer = IMAnswer::Close;
+  DWORD buildPause = 0;  // 0: windows appear whole; else caption first, then one control each pause
+
+  // The controls still to come of each window shown before them, in order.
+  std::map<HWND, std::deque<std::function<void()>>> stagings;
 
   mutable std::mutex mutex;
   std::vector<JournalEntry> journal;
@@ -65,6 +72,15 @@ struct StandIn::Impl {
   void ShowToolbarPopup(HWND icon, int number);
   // Puts a child built under the runner into the frame's MDI client, in front.
   HWND Land(HWND child);
+  // Shows a top-level window built without its caption.
+  HWND Present(HWND window, const std::string& caption);
+  // Makes one control (or a few that belong together) of a window being
+  // built: at once, or with a build pause one step each pause once the
+  // window shows. A handler that needs a control of another step reads it
+  // when it runs, through what that step filled in.
+  void Add(HWND window, std::function<void()> make);
+  void StartStaging(HWND window);
+  void StageNext(HWND window);
   void Forget(HWND topLevel);
 };
 

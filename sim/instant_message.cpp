@@ -1,5 +1,7 @@
 // "Send Instant Message": the recipient, the message and ten icons; the 9th
 // sends, and the client either closes the window or answers with its message box.
+#include <memory>
+
 #include "sim/impl.h"
 #include "sim/window_kit.h"
 
@@ -14,24 +16,29 @@ HWND StandIn::Impl::BuildInstantMessage(const std::string& to) {
   HWND window = CreateControl(this, runner, "AOL Child", "Send Instant Message",
                               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 420,
                               260, "im");
-  HWND recipient = CreateControl(this, window, "_AOL_Edit", to, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 240, 24, "im.to");
-  HWND text = CreateControl(this, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8,
-                            40, 396, 140, "im.text");
+  auto recipient = std::make_shared<HWND>(), text = std::make_shared<HWND>();
   Impl* impl = this;
-  for (int n = 1; n <= kIcons; ++n) {
-    Handler handler;
-    if (n == kSendIcon)
-      handler = OnClick([impl, window, recipient, text](HWND) {
-        std::string name = TextOf(recipient);
-        impl->Add(impl->instantMessages, InstantMessage{name, TextOf(text)});
-        if (impl->imAnswer == IMAnswer::Close)
-          DestroyLater(window);
-        else
-          impl->BuildMessageBox(name + " is not currently signed on.", false);
-      });
-    CreateControl(this, window, "_AOL_Icon", n == kSendIcon ? "Send" : std::to_string(n), WS_BORDER,
-                  8 + 40 * (n - 1), 188, 38, 30, "im.icon" + std::to_string(n), handler);
-  }
+  Add(window, [=] {
+    *recipient = CreateControl(impl, window, "_AOL_Edit", to, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 240, 24, "im.to");
+  });
+  Add(window, [=] {
+    *text = CreateControl(impl, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8, 40, 396, 140, "im.text");
+  });
+  for (int n = 1; n <= kIcons; ++n)
+    Add(window, [=] {
+      Handler handler;
+      if (n == kSendIcon)
+        handler = OnClick([impl, window, recipient, text](HWND) {
+          std::string name = TextOf(*recipient);
+          impl->Add(impl->instantMessages, InstantMessage{name, TextOf(*text)});
+          if (impl->imAnswer == IMAnswer::Close)
+            DestroyLater(window);
+          else
+            impl->BuildMessageBox(name + " is not currently signed on.", false);
+        });
+      CreateControl(impl, window, "_AOL_Icon", n == kSendIcon ? "Send" : std::to_string(n), WS_BORDER,
+                    8 + 40 * (n - 1), 188, 38, 30, "im.icon" + std::to_string(n), handler);
+    });
   return window;
 }
 

@@ -45,6 +45,7 @@ struct Options {
   std::string room = "Lobby";
   bool openRoom = true;
   DWORD writeMailDelay = 0;
+  DWORD buildPause = 0;
 };
 
 Options Parse(int argc, char** argv) {
@@ -60,6 +61,8 @@ Options Parse(int argc, char** argv) {
       options.openRoom = false;
     else if (arg == "--write-mail-delay" && hasValue)
       options.writeMailDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--build-pause" && hasValue)
+      options.buildPause = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
   Options options = Parse(argc, argv);
   sim::StandIn client;
   client.SetWriteMailDelay(options.writeMailDelay);
+  client.SetBuildPause(options.buildPause);
   HWND frame = client.OpenFrame();
   client.SignOn(options.screenName);
   if (options.openRoom) {

@@ -18,35 +18,33 @@ HWND StandIn::Impl::BuildMessageBox(const std::string& text, bool yesNo) {
     result = 0;
     return true;
   });
-  CreateControl(this, box, "Static", text, SS_LEFT, 16, 16, 280, 40, "msgbox.text");
+  Add(box, [impl, box, text] { CreateControl(impl, box, "Static", text, SS_LEFT, 16, 16, 280, 40, "msgbox.text"); });
   std::vector<std::string> buttons = yesNo ? std::vector<std::string>{"&Yes", "&No"} : std::vector<std::string>{"OK"};
   int x = 160 - 44 * static_cast<int>(buttons.size());
   for (const std::string& caption : buttons) {
-    CreateControl(this, box, "Button", caption, BS_PUSHBUTTON | WS_TABSTOP, x, 68, 80, 26, "msgbox.button",
-                  [impl, box, caption](HWND button, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-                    WindowData* data = DataOf(button);
-                    bool down = message == WM_LBUTTONDOWN || (message == WM_KEYDOWN && wParam == VK_SPACE);
-                    bool up = message == WM_LBUTTONUP || (message == WM_KEYUP && wParam == VK_SPACE);
-                    result = 0;
-                    if (down) {
-                      data->pressed = true;
-                      return true;
-                    }
-                    if ((up && data->pressed) || message == BM_CLICK) {
-                      data->pressed = false;
-                      impl->Add(impl->messageBoxAnswers, caption);
-                      DestroyLater(box);
-                      return true;
-                    }
-                    return up;
-                  });
+    Add(box, [impl, box, caption, x] {
+      CreateControl(impl, box, "Button", caption, BS_PUSHBUTTON | WS_TABSTOP, x, 68, 80, 26, "msgbox.button",
+                    [impl, box, caption](HWND button, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+                      WindowData* data = DataOf(button);
+                      bool down = message == WM_LBUTTONDOWN || (message == WM_KEYDOWN && wParam == VK_SPACE);
+                      bool up = message == WM_LBUTTONUP || (message == WM_KEYUP && wParam == VK_SPACE);
+                      result = 0;
+                      if (down) {
+                        data->pressed = true;
+                        return true;
+                      }
+                      if ((up && data->pressed) || message == BM_CLICK) {
+                        data->pressed = false;
+                        impl->Add(impl->messageBoxAnswers, caption);
+                        DestroyLater(box);
+                        return true;
+                      }
+                      return up;
+                    });
+    });
     x += 88;
   }
-  // The caption last: a search by caption never meets the box half-built.
-  SetWindowTextA(box, "America Online");
-  ShowWindow(box, SW_SHOWNORMAL);
-  topLevels.push_back(box);
-  return box;
+  return Present(box, "America Online");
 }
 
 }  // namespace sim

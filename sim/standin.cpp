@@ -16,6 +16,11 @@ LRESULT CALLBACK RunnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
     return 0;
   }
+  if (message == WM_TIMER) {
+    if (auto* impl = reinterpret_cast<StandIn::Impl*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+      impl->StageNext(reinterpret_cast<HWND>(wParam));
+    return 0;
+  }
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -34,6 +39,7 @@ DWORD WINAPI UiThread(void* param) {
   wc.lpszClassName = kRunnerClass;
   RegisterClassExA(&wc);  // fails harmlessly when a former stand-in registered it
   impl->runner = CreateWindowExA(0, kRunnerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  SetWindowLongPtrA(impl->runner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
   impl->messageHook = InstallPostedMessageJournal(impl);
   SetEvent(startup->ready);
   MSG msg;
@@ -126,6 +132,9 @@ void StandIn::SetWriteMailDelay(DWORD ms) {
 }
 void StandIn::SetWriteMailIcons(int count) {
   Run([&] { impl_->writeMailIcons = count; });
+}
+void StandIn::SetBuildPause(DWORD ms) {
+  Run([&] { impl_->buildPause = ms; });
 }
 void StandIn::SetIMAnswer(IMAnswer answer) {
   Run([&] { impl_->imAnswer = answer; });

@@ -83,6 +83,14 @@ class StandIn {
   // Runs fn on the stand-in's UI thread and returns when it has run.
   void Run(const std::function<void()>& fn);
 
+  // How the windows opened from now on appear. 0 (the default): whole, every
+  // control in place before the window can be found. Otherwise as a real
+  // client builds them: the window with its caption first, then its controls
+  // one at a time, ms apart, in the order they are made (a message box's
+  // buttons after its caption). The Open... calls then return before the
+  // controls are there.
+  void SetBuildPause(DWORD ms);
+
   // The main frame "AOL Frame25" with its "MDIClient", toolbar host, toolbar,
   // keyword box and menu bar. Opened on first need by the calls below.
   HWND OpenFrame();

@@ -2,8 +2,11 @@
 // Deadlines and timers for tests whose code under test waits or yields.
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "util/events.h"
 
@@ -43,4 +46,39 @@ class ThreadTimer {
   std::function<void()> onTick_;
   UINT_PTR id_ = 0;
   int ticks_ = 0;
+};
+
+// The system's waits have no time-out of their own: a test whose awaited
+// window never comes would hang. Past the deadline the whole run ends with
+// the test's name, a clear failure instead of a stalled runner.
+class TestDeadline {
+ public:
+  explicit TestDeadline(DWORD ms) : ms_(ms), done_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::snprintf(name_, sizeof name_, "%s.%s", info ? info->test_suite_name() : "?", info ? info->name() : "?");
+    thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
+  }
+  TestDeadline(const TestDeadline&) = delete;
+  TestDeadline& operator=(const TestDeadline&) = delete;
+  ~TestDeadline() {
+    SetEvent(done_);
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    CloseHandle(done_);
+  }
+
+ private:
+  static DWORD WINAPI Watch(void* param) {
+    auto* self = static_cast<TestDeadline*>(param);
+    if (WaitForSingleObject(self->done_, self->ms_) == WAIT_OBJECT_0) return 0;
+    std::fprintf(stderr, "\n%s: still waiting after %lu ms; the run ends here\n", self->name_,
+                 static_cast<unsigned long>(self->ms_));
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return 0;
+  }
+  DWORD ms_;
+  HANDLE done_;
+  HANDLE thread_ = nullptr;
+  char name_[256] = {};
 };
