@@ -64,8 +64,13 @@ std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std
 }
 
 size_t FindWhole(const std::wstring& text, const std::wstring& what, size_t from) {
+  // Only a text that begins with a low half or ends with a high half can stand
+  // across the edge of a pair; the styling tables' strokes never do, and their
+  // many occurrences are then taken as found.
+  const bool mayCut = !what.empty() && (IsLowSurrogate(what.front()) || IsHighSurrogate(what.back()));
   size_t p = text.find(what, from);
-  while (p != std::wstring::npos && (SplitsCharacter(text, p) || SplitsCharacter(text, p + what.size()))) {
+  while (mayCut && p != std::wstring::npos &&
+         (SplitsCharacter(text, p) || SplitsCharacter(text, p + what.size()))) {
     p = text.find(what, p + 1);
   }
   return p;

@@ -41,8 +41,8 @@ inline bool SplitsCharacter(const std::wstring& text, size_t at) {
 size_t FindWhole(const std::wstring& text, const std::wstring& what, size_t from = 0);
 
 // Every occurrence of find replaced, letter case ignored (both texts seen
-// through the same lower-case mapping, one character to one), left to right; the
-// search goes on right behind each inserted replacement and never looks
+// through the same lower-case mapping, one character to one), left to right;
+// the search goes on right behind each inserted replacement and never looks
 // inside it. Stores the result into text and returns it. An empty find
 // leaves text as it is.
 std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std::wstring& replacement);
