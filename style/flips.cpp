@@ -10,8 +10,8 @@
 std::wstring SwapText(std::wstring& text, const std::wstring& first, const std::wstring& second) {
   if (first.empty() || second.empty()) return text;
   constexpr size_t none = std::wstring::npos;
-  size_t atFirst = text.find(first);
-  size_t atSecond = text.find(second);
+  size_t atFirst = FindWhole(text, first);
+  size_t atSecond = FindWhole(text, second);
   if (atFirst == none && atSecond == none) return text;
   // One pass over the original: the search resumes right behind the inserted
   // text, which in the original is right behind the occurrence taken. Each
@@ -26,8 +26,8 @@ std::wstring SwapText(std::wstring& text, const std::wstring& first, const std::
     result.append(text, from, at - from);
     result += takeFirst ? second : first;
     from = at + cur.size();
-    if (atFirst != none && atFirst < from) atFirst = text.find(first, from);
-    if (atSecond != none && atSecond < from) atSecond = text.find(second, from);
+    if (atFirst != none && atFirst < from) atFirst = FindWhole(text, first, from);
+    if (atSecond != none && atSecond < from) atSecond = FindWhole(text, second, from);
   }
   result.append(text, from, none);
   text = std::move(result);

@@ -9,23 +9,25 @@ namespace {
 constexpr wchar_t kCr = L'\r';
 constexpr wchar_t kLf = L'\n';
 
-// The platform's mapping maps one character to one character, so a position
-// in the lowered copy is the same position in the original.
+// The platform's mapping maps one character to one character of the same
+// size (a surrogate pair to a pair), so a position in the lowered copy is the
+// same position in the original.
 std::wstring Lowered(std::wstring text) {
   if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
   return text;
 }
 
-// A character that neither mapping changes: no other character lowers to it
-// (what lowers to a character is its capital, and a character with a capital
-// uppers to it), so a find text of such characters can be compared exactly.
-bool Uncased(wchar_t c) {
-  wchar_t lower = c;
-  wchar_t upper = c;
-  CharLowerBuffW(&lower, 1);
-  CharUpperBuffW(&upper, 1);
-  return lower == c && upper == c;
+std::wstring Uppered(std::wstring text) {
+  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
 }
+
+// A text whose characters neither mapping changes: no other character lowers
+// to one of them (what lowers to a character is its capital, and a character
+// with a capital uppers to it), so such a find text can be compared exactly.
+// Mapped whole, the text's surrogate pairs are mapped as the characters they
+// are, as they are in the lowered copy of the text searched.
+bool Uncased(const std::wstring& text) { return Lowered(text) == text && Uppered(text) == text; }
 
 std::wstring WithoutLf(std::wstring line) {
   line.erase(std::remove(line.begin(), line.end(), kLf), line.end());
@@ -38,11 +40,11 @@ std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std
   if (find.empty()) return text;
   // The styling tables search for strokes, never letters: they skip the
   // lowered copy of a text that may be megabytes long.
-  const bool exact = std::all_of(find.begin(), find.end(), Uncased);
+  const bool exact = Uncased(find);
   const std::wstring lowText = exact ? std::wstring() : Lowered(text);
   const std::wstring& haystack = exact ? text : lowText;
-  const std::wstring lowFind = Lowered(find);
-  size_t p = haystack.find(lowFind);
+  const std::wstring lowFind = exact ? find : Lowered(find);
+  size_t p = FindWhole(haystack, lowFind);
   if (p == std::wstring::npos) return text;
   // One pass over the original: a search that resumes right behind an
   // inserted replacement only ever sees the original text after the
@@ -54,11 +56,24 @@ std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std
     result.append(text, from, p - from);
     result += replacement;
     from = p + find.size();
-    p = haystack.find(lowFind, from);
+    p = FindWhole(haystack, lowFind, from);
   }
   result.append(text, from, std::wstring::npos);
   text = std::move(result);
   return text;
+}
+
+size_t FindWhole(const std::wstring& text, const std::wstring& what, size_t from) {
+  // Only a text that begins with a low half or ends with a high half can stand
+  // across the edge of a pair; the styling tables' strokes never do, and their
+  // many occurrences are then taken as found.
+  const bool mayCut = !what.empty() && (IsLowSurrogate(what.front()) || IsHighSurrogate(what.back()));
+  size_t p = text.find(what, from);
+  while (mayCut && p != std::wstring::npos &&
+         (SplitsCharacter(text, p) || SplitsCharacter(text, p + what.size()))) {
+    p = text.find(what, p + 1);
+  }
+  return p;
 }
 
 int CountLines(const std::wstring& text) {
@@ -77,8 +92,11 @@ std::wstring GetLine(const std::wstring& text, int n) {
 }
 
 std::wstring GetCharAt(const std::wstring& text, int i) {
-  if (i < 1 || static_cast<size_t>(i) > text.size()) return std::wstring();
-  return std::wstring(1, text[i - 1]);
+  if (i < 1) return std::wstring();
+  size_t at = 0;
+  for (int n = 1; n < i && at < text.size(); ++n) at += CharSizeAt(text, at);
+  if (at >= text.size()) return std::wstring();
+  return text.substr(at, CharSizeAt(text, at));
 }
 
 std::wstring GetTextBeforeColon(const std::wstring& text) {
