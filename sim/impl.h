@@ -66,6 +66,7 @@ struct StandIn::Impl {
   // Puts a child built under the runner into the frame's MDI client, in front.
   HWND Land(HWND child);
   void Forget(HWND topLevel);
+  HWND BuildLyingWindow(LONG_PTR length, const std::string& text, size_t* committedAtRead);
 };
 
 }  // namespace sim
