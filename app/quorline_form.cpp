@@ -22,6 +22,16 @@ namespace {
 constexpr char kClassName[] = "Quorline";
 constexpr UINT kTimer1Interval = 60000;
 
+// The three lines that end the program go out once, under the banner of
+// whichever way out came first: each line yields to pending events, so a
+// close box, file > exit or the session's end can arrive while another
+// sign-off is posting.
+struct SignOff {
+  bool started = false;
+  BannerForm banner = BannerForm::Outer;
+  int posted = 0;  // lines whose ChatSend has returned
+};
+
 // Everything the window holds; it lives as long as the window. Handlers may
 // run inside one another (each chat line yields to pending events first), so
 // every line reads the boxes and the counter afresh when it is built.
@@ -35,16 +45,33 @@ struct Form {
   HWND Label1 = nullptr;
   bool timer1On = false;
   HWND mailme = nullptr;
+  SignOff signOff;
 };
 
 Form& Of(HWND hwnd) { return *FormInstance<Form>(hwnd); }
 
 void Post(std::wstring line) { ChatSend(line); }
 
-void PostSignOff(BannerForm banner) {
-  Post(BannerLine(banner));
-  Post(UnloadedLine(GetUserScreenName()));
-  Post(WebAddressLine());
+std::wstring SignOffLine(BannerForm banner, int index) {
+  switch (index) {
+    case 0: return BannerLine(banner);
+    case 1: return UnloadedLine(GetUserScreenName());
+    default: return WebAddressLine();
+  }
+}
+
+[[noreturn]] void FinishSignOff(SignOff& signOff) {
+  for (; signOff.posted < 3; ++signOff.posted) Post(SignOffLine(signOff.banner, signOff.posted));
+  ExitProcess(0);
+}
+
+// Does nothing while a sign-off is under way: that one ends the program.
+void SignOffAndEnd(HWND hwnd, BannerForm banner) {
+  SignOff& signOff = Of(hwnd).signOff;
+  if (signOff.started) return;
+  signOff.started = true;
+  signOff.banner = banner;
+  FinishSignOff(signOff);
 }
 
 void Form_Load(HWND hwnd) {
@@ -79,16 +106,10 @@ void stop_Click(HWND hwnd) {
   form.timer1On = false;
 }
 
-void exi_Click(HWND) {
-  PostSignOff(BannerForm::Outer);
-  // At once: no unload handler, so these are the only sign-off lines.
-  ExitProcess(0);
-}
+// Ends at once: no unload handler, so these are the only sign-off lines.
+void exi_Click(HWND hwnd) { SignOffAndEnd(hwnd, BannerForm::Outer); }
 
-void Form_Unload(HWND) {
-  PostSignOff(BannerForm::CloseBox);
-  ExitProcess(0);
-}
+void Form_Unload(HWND hwnd) { SignOffAndEnd(hwnd, BannerForm::CloseBox); }
 
 void greetz_Click(HWND hwnd) {
   std::string prompt = ToAnsi(GreetingsText);
@@ -144,6 +165,18 @@ void OnTimer(HWND hwnd, UINT id) {
 
 void OnClose(HWND hwnd) { Form_Unload(hwnd); }
 
+// Log-off or shut-down unloads the window too; the query is left to its
+// default answer, yes, as the unload is never cancelled. The process may be
+// ended as soon as this returns, so a sign-off under way (this message came
+// in while one of its lines yielded) is finished here, from the line it had
+// not yet completed, rather than left to the handler below.
+void OnEndSession(HWND hwnd, BOOL ending) {
+  if (!ending) return;
+  SignOff& signOff = Of(hwnd).signOff;
+  if (signOff.started) FinishSignOff(signOff);
+  Form_Unload(hwnd);
+}
+
 BOOL OnEraseBkgnd(HWND hwnd, HDC dc) {
   PaintBackground(hwnd, dc, GetSysColorBrush(COLOR_BTNTEXT), Of(hwnd).picture.get());
   return TRUE;
@@ -173,6 +206,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
     HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
     HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+    HANDLE_MSG(hwnd, WM_ENDSESSION, OnEndSession);
     HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
     HANDLE_MSG(hwnd, WM_CTLCOLOREDIT, OnCtlColorEdit);
     HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);

@@ -82,6 +82,7 @@ struct StandIn::Impl {
   void StartStaging(HWND window);
   void StageNext(HWND window);
   void Forget(HWND topLevel);
+  HWND BuildLyingWindow(LONG_PTR length, const std::string& text, size_t* committedAtRead);
 };
 
 }  // namespace sim

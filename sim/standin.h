@@ -154,6 +154,14 @@ class StandIn {
 
   struct Impl;
 
+  // For the readers' test: a top-level window whose caption, text and item 0
+  // are text, but which answers every length question (WM_GETTEXTLENGTH,
+  // LB_GETTEXTLEN) with length. WM_GETTEXT keeps to the room it is given;
+  // LB_GETTEXT writes the whole text, as a list box does, and stores in
+  // *committedAtRead (when given) how many bytes from the buffer on are
+  // committed memory.
+  HWND OpenLyingWindow(LONG_PTR length, const std::string& text, size_t* committedAtRead = nullptr);
+
  private:
   std::unique_ptr<Impl> impl_;
 };

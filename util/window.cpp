@@ -4,6 +4,8 @@
 #include "util/handles.h"
 #include "util/message.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 void WindowShow(HWND window) { ShowWindow(window, SW_SHOW); }
@@ -29,33 +31,55 @@ void WindowPressSpace(HWND window) {
 }
 
 namespace {
-// A length answer of -1 (a list without that item) or any other negative
-// value reads as nothing.
-size_t LengthFrom(LRESULT answer) { return answer > 0 ? static_cast<size_t>(answer) : 0; }
+
+// No text a window shows comes near this many characters. A length answer
+// beyond it (a window may answer anything, up to 2 GiB) cannot be had: the
+// window is then read with room for this many and gives what it wrote, up to
+// its first NUL.
+constexpr size_t kLengthCap = 16u << 20;
+
+// Reads through read(n) with the room that the length answer allows. A
+// negative answer (-1: a list without that item) reads as 0 characters; a
+// buffer that cannot be had reads as the empty text.
+template <typename Read>
+std::wstring ReadSized(LRESULT answer, Read read) {
+  const bool capped = answer > 0 && static_cast<unsigned long long>(answer) > kLengthCap;
+  try {
+    std::wstring text = read(capped ? kLengthCap : answer > 0 ? static_cast<size_t>(answer) : 0);
+    if (capped) text.resize(std::min(text.find(L'\0'), text.size()));
+    return text;
+  } catch (const std::bad_alloc&) {
+    return std::wstring();
+  }
+}
+
 }  // namespace
 
 std::wstring WindowGetCaption(HWND window) {
-  size_t n = LengthFrom(GetWindowTextLengthA(window));
-  std::string buffer(n + 1, '\0');
-  GetWindowTextA(window, buffer.data(), static_cast<int>(n + 1));
-  return FromAnsi(buffer.data(), n);
+  return ReadSized(GetWindowTextLengthA(window), [window](size_t n) {
+    std::string buffer(n + 1, '\0');
+    GetWindowTextA(window, buffer.data(), static_cast<int>(n + 1));
+    return FromAnsi(buffer.data(), n);
+  });
 }
 
 std::wstring WindowGetText(HWND window) {
-  size_t n = LengthFrom(SendMessageRef(window, WM_GETTEXTLENGTH, 0));
-  // wParam bounds what the window may write: n characters and the NUL.
-  std::wstring buffer(n, L'\0');
-  SendMessageText(window, WM_GETTEXT, n + 1, buffer);
-  return buffer;
+  return ReadSized(SendMessageRef(window, WM_GETTEXTLENGTH, 0), [window](size_t n) {
+    // wParam bounds what the window may write: n characters and the NUL.
+    std::wstring buffer(n, L'\0');
+    SendMessageText(window, WM_GETTEXT, n + 1, buffer);
+    return buffer;
+  });
 }
 
 std::wstring WindowGetFirstItemText(HWND listBox) {
-  size_t n = LengthFrom(SendMessageRef(listBox, LB_GETTEXTLEN, 0));
-  // LB_GETTEXT carries no room limit and the list belongs to another program,
-  // whose item may have grown since it answered the length. Read into a
-  // region far larger than the answer; its pages are committed only where
-  // the list writes, so the margin costs nothing when unused.
-  LargeTextBuffer buffer(n + 1);
-  SendMessageA(listBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
-  return FromAnsi(buffer.data(), n);
+  return ReadSized(SendMessageRef(listBox, LB_GETTEXTLEN, 0), [listBox](size_t n) {
+    // LB_GETTEXT carries no room limit and the list belongs to another
+    // program, whose item may have grown since it answered the length: the
+    // buffer has a margin behind it (see LargeTextBuffer).
+    LargeTextBuffer buffer(n + 1);
+    if (!buffer.data()) return std::wstring();
+    SendMessageA(listBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+    return FromAnsi(buffer.data(), n);
+  });
 }

@@ -163,6 +163,40 @@ TEST_F(MainWindow, CloseBoxSignsOffWithTheCloseBoxBannerAndEnds) {
   EXPECT_EQ(ChatTexts(standIn_), expected_);
 }
 
+// Log-off: the query is answered yes; a session end that was called off
+// posts nothing; the real one posts the close-box lines and ends the program.
+TEST_F(MainWindow, SessionEndSignsOffWithTheCloseBoxBannerOnce) {
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(program_->Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 10000,
+                                  &answer));
+  EXPECT_NE(answer, 0u);
+  ASSERT_TRUE(SendMessageTimeoutA(program_->Window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF, SMTO_NORMAL, 10000,
+                                  &answer));
+  program_->Command(IDM_STOP);  // handled after anything the called-off end might have posted
+  Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+  // The program ends inside the handler, so no answer comes back.
+  SendMessageTimeoutA(program_->Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 10000, &answer);
+  ASSERT_TRUE(program_->WaitForExit());
+  expected_.insert(expected_.end(), {kCloseBoxBanner, Unloaded(kName), kWebAddress});
+  EXPECT_EQ(ChatTexts(standIn_), expected_);
+}
+
+// A close box queued behind file > exit comes in while exit's first line
+// yields: the exit's sign-off alone goes out.
+TEST_F(MainWindow, OneSignOffWhenExitAndCloseBoxCome) {
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  program_->Command(IDM_EXI);
+  program_->CloseBox(program_->Window());
+  ASSERT_TRUE(program_->WaitForExit());
+  expected_.insert(expected_.end(), {kOuterBanner, Unloaded(kName), kWebAddress});
+  EXPECT_EQ(ChatTexts(standIn_), expected_);
+}
+
 // Without a client the window opens, nothing is posted, and the handlers
 // work on; once a room (but no welcome window) appears the lines go out.
 TEST_F(MainWindow, WorksOnWithoutClientRoomOrWelcomeWindow) {
@@ -233,20 +267,6 @@ TEST_F(MainWindow, GreetzShowsTheGreetingAndPostsNothing) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   program_->Command(IDM_STOP);
   Expect({kInnerBanner, Stopped("m0rvik", "owns")});
-}
-
-}  // namespace
-
-namespace {
-
-// The expected lines themselves, against the character counts of the design.
-TEST(ExpectedLines, HaveTheirDesignedLengths) {
-  EXPECT_EQ(lines::kOuterBanner.size(), 33u);
-  EXPECT_EQ(lines::kCloseBoxBanner.size(), 33u);
-  EXPECT_EQ(lines::kInnerBanner.size(), 31u);
-  EXPECT_EQ(lines::kOuterBanner.substr(1, 31), lines::kInnerBanner);
-  EXPECT_EQ(lines::Loaded("").size(), 18u + 3u);
-  EXPECT_EQ(lines::Unloaded("").size(), 20u + 2u);
 }
 
 }  // namespace

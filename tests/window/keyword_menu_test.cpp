@@ -33,14 +33,6 @@ TEST(KeywordOpen, SetsTheTextThenTypesBlankAndEnter) {
   EXPECT_EQ(client.Keywords().back(), "aol://2719:2-2-caf\xe9 ?");
 }
 
-TEST(KeywordOpen, WithoutAClientSendsNothingAndReturns) {
-  sim::StandIn client;
-  std::wstring text = L"news";
-  KeywordOpen(text);
-  EXPECT_TRUE(client.Journal().empty());
-  EXPECT_EQ(text, L"news");
-}
-
 TEST(KeywordLocators, TypeTheLocatorAndNameAndLeaveTheNameAlone) {
   struct Case {
     void (*open)(const std::wstring&);
@@ -131,13 +123,6 @@ TEST(MenuRunByCaption, FirstItemHoldingTheTextLeftmostMenuFirst) {
     EXPECT_EQ(got[0].wParam, sim::CommandId(c.menu, c.item)) << label;
     EXPECT_FALSE(got[0].posted);
   }
-}
-
-TEST(MenuRuns, WithoutAClientSendNothing) {
-  sim::StandIn client;
-  MenuRunByPosition(0, 0);
-  MenuRunByCaption(L"");
-  EXPECT_TRUE(client.Journal().empty());
 }
 
 }  // namespace

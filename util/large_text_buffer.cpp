@@ -1,0 +1,65 @@
+#include "util/handles.h"
+
+namespace {
+
+SRWLOCK g_lock = SRWLOCK_INIT;
+LargeTextBuffer* g_live = nullptr;
+
+size_t PageSize() {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  return info.dwPageSize;
+}
+
+}  // namespace
+
+// The writer may be the list's own thread in this process or the system's
+// copy of another process's answer; either faults on a reserved page of a
+// live buffer, which is committed here, and the write goes on.
+LONG CALLBACK LargeTextBuffer::CommitOnDemand(EXCEPTION_POINTERS* exception) {
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record.NumberParameters < 2)
+    return EXCEPTION_CONTINUE_SEARCH;
+  char* at = reinterpret_cast<char*>(record.ExceptionInformation[1]);
+  bool committed = false;
+  // Held while committing, so no buffer is released under the handler.
+  AcquireSRWLockShared(&g_lock);
+  for (LargeTextBuffer* b = g_live; b && !committed; b = b->next_)
+    if (at >= b->begin_ && at < b->stop_) committed = VirtualAlloc(at, 1, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+  ReleaseSRWLockShared(&g_lock);
+  return committed ? EXCEPTION_CONTINUE_EXECUTION : EXCEPTION_CONTINUE_SEARCH;
+}
+
+LargeTextBuffer::LargeTextBuffer(size_t size) {
+  static const PVOID handler = AddVectoredExceptionHandler(1, CommitOnDemand);
+  (void)handler;
+  const size_t page = PageSize();
+  for (size_t margin = kMargin;; margin /= 2) {
+    size_t total = (size + margin + page - 1) / page * page + page;
+    begin_ = static_cast<char*>(VirtualAlloc(nullptr, total, MEM_RESERVE, PAGE_READWRITE));
+    if (begin_) {
+      stop_ = begin_ + total - page;
+      break;
+    }
+    if (margin == 0) return;
+  }
+  if (!VirtualAlloc(begin_, size, MEM_COMMIT, PAGE_READWRITE)) {
+    VirtualFree(begin_, 0, MEM_RELEASE);
+    begin_ = stop_ = nullptr;
+    return;
+  }
+  AcquireSRWLockExclusive(&g_lock);
+  next_ = g_live;
+  g_live = this;
+  ReleaseSRWLockExclusive(&g_lock);
+}
+
+LargeTextBuffer::~LargeTextBuffer() {
+  if (!begin_) return;
+  AcquireSRWLockExclusive(&g_lock);
+  LargeTextBuffer** link = &g_live;
+  while (*link != this) link = &(*link)->next_;
+  *link = next_;
+  ReleaseSRWLockExclusive(&g_lock);
+  VirtualFree(begin_, 0, MEM_RELEASE);
+}
