@@ -3,12 +3,17 @@
 #include "util/codepage.h"
 #include "util/found.h"
 
+std::optional<std::string> MciCommand(const char* verb, const std::wstring& path) {
+  // The path could not be told from the rest of the command.
+  if (path.find(L'"') != std::wstring::npos) return std::nullopt;
+  return std::string(verb) + " \"" + ToAnsi(path) + "\"";
+}
+
 namespace {
 
 void SendMci(const char* verb, const std::wstring& path, MciSender send) {
-  if (path.find(L'"') != std::wstring::npos || !Found(path)) return;
-  std::string command = std::string(verb) + " \"" + ToAnsi(path) + "\"";
-  send(command.c_str(), nullptr, 0, nullptr);
+  std::optional<std::string> command = MciCommand(verb, path);
+  if (command && Found(path)) send(command->c_str(), nullptr, 0, nullptr);
 }
 
 }  // namespace
