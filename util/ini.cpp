@@ -24,5 +24,5 @@ std::wstring IniRead(const std::wstring& section, std::wstring& key, const std::
   std::string buffer(kBufferLength, '\0');
   DWORD n = GetPrivateProfileStringA(ToAnsi(section).c_str(), ToAnsi(key).c_str(), "", buffer.data(), kBufferLength,
                                      ToAnsi(path).c_str());
-  return FromAnsi(buffer.data(), n < kBufferLength ? n : kBufferLength - 1);
+  return FromAnsi(buffer.data(), n);
 }
