@@ -6,6 +6,7 @@
 #include <string>
 
 #include "util/codepage.h"
+#include "util/handles.h"
 
 class TempFolder {
  public:
@@ -27,10 +28,11 @@ class TempFolder {
   // Writes bytes to name, then gives it exactly these attributes (0: none).
   std::wstring Write(const std::wstring& name, const std::string& bytes, DWORD attributes = 0) const {
     std::wstring p = Path(name);
-    HANDLE f = CreateFileA(ToAnsi(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD wrote = 0;
-    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
-    CloseHandle(f);
+    {
+      UniqueHandle f(CreateFileA(ToAnsi(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+      DWORD wrote = 0;
+      WriteFile(f.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
+    }
     SetFileAttributesA(ToAnsi(p).c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL);
     return p;
   }
@@ -41,14 +43,13 @@ class TempFolder {
   }
   // The file's bytes, or "<missing>".
   static std::string Read(const std::wstring& path) {
-    HANDLE f = CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return "<missing>";
+    UniqueHandle f(CreateFileA(ToAnsi(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr));
+    if (!f) return "<missing>";
     std::string bytes;
     char chunk[65536];
     DWORD got = 0;
-    while (ReadFile(f, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-    CloseHandle(f);
+    while (ReadFile(f.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
     return bytes;
   }
   // The attribute bits without the archive bit, which every plain file under
@@ -60,8 +61,8 @@ class TempFolder {
  private:
   static void Remove(const std::string& folder) {
     WIN32_FIND_DATAA e;
-    HANDLE s = FindFirstFileA((folder + "\\*").c_str(), &e);
-    if (s != INVALID_HANDLE_VALUE) {
+    FindHandle s(FindFirstFileA((folder + "\\*").c_str(), &e));
+    if (s) {
       do {
         std::string name = e.cFileName;
         if (name == "." || name == "..") continue;
@@ -71,8 +72,7 @@ class TempFolder {
           Remove(p);
         else
           DeleteFileA(p.c_str());
-      } while (FindNextFileA(s, &e));
-      FindClose(s);
+      } while (FindNextFileA(s.get(), &e));
     }
     RemoveDirectoryA(folder.c_str());
   }

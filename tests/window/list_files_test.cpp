@@ -245,8 +245,8 @@ TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
   TempFolder dir;
   std::wstring good = dir.Write(L"good.txt", "a*1\r\nb*2\r\n");
   std::wstring locked = dir.Write(L"locked.txt", "locked\r\n");
-  HANDLE lock = CreateFileA(ToAnsi(locked).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  UniqueHandle lock(CreateFileA(ToAnsi(locked).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(lock);
   struct Path {
     const char* name;
     std::wstring path;
@@ -302,7 +302,7 @@ TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
       EXPECT_EQ(NextHandle(), before);
     }
   }
-  CloseHandle(lock);
+  lock.reset();
   EXPECT_EQ(TempFolder::Read(locked), "locked\r\n");
   EXPECT_EQ(TempFolder::Read(dir.Path(L"nowhere\\file.txt")), "<missing>");
   HANDLE before = NextHandle();
