@@ -40,6 +40,12 @@ struct KernelHandleTraits {
   static void Release(HANDLE h) { CloseHandle(h); }
 };
 
+// FindFirstFile answers INVALID_HANDLE_VALUE on failure and is closed by FindClose.
+struct FindHandleTraits {
+  static bool IsNone(HANDLE h) { return h == nullptr || h == INVALID_HANDLE_VALUE; }
+  static void Release(HANDLE h) { FindClose(h); }
+};
+
 struct GdiObjectTraits {
   static bool IsNone(HGDIOBJ h) { return h == nullptr; }
   static void Release(HGDIOBJ h) { DeleteObject(h); }
@@ -47,6 +53,8 @@ struct GdiObjectTraits {
 
 // A kernel handle (process, thread, event, file).
 using UniqueHandle = Owned<HANDLE, KernelHandleTraits>;
+// A directory search.
+using FindHandle = Owned<HANDLE, FindHandleTraits>;
 // A GDI object (bitmap, brush, font).
 template <typename T>
 using GdiObject = Owned<T, GdiObjectTraits>;

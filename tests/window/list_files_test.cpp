@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+#include "util/events.h"
+#include "util/files.h"
+#include "util/list_files.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+// A window of the test thread holding the program's kinds of boxes: a
+// multi-line text box, two list boxes and a drop-down combo box, all unsorted.
+// Each item added to the first list posts a WM_APP, which notes how many
+// items the list holds when it runs: the notes show where the loaders yield.
+class Boxes {
+ public:
+  Boxes() {
+    static bool registered = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = Proc;
+      wc.lpszClassName = "ListFilesTestBoxes";
+      return RegisterClassA(&wc) != 0;
+    }();
+    (void)registered;
+    parent_ = CreateWindowA("ListFilesTestBoxes", "Boxes", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+                            nullptr, nullptr);
+    SetWindowLongPtrA(parent_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    text = CreateWindowA("EDIT", "", WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 100, 100, parent_, nullptr,
+                         nullptr, nullptr);
+    list = CreateWindowA("LISTBOX", "", WS_CHILD | LBS_HASSTRINGS, 0, 0, 100, 100, parent_, nullptr, nullptr,
+                         nullptr);
+    SetWindowLongPtrA(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    listProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
+    list2 = CreateWindowA("LISTBOX", "", WS_CHILD | LBS_HASSTRINGS, 0, 0, 100, 100, parent_, nullptr, nullptr,
+                          nullptr);
+    combo = CreateWindowA("COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST | CBS_HASSTRINGS, 0, 0, 100, 100, parent_,
+                          nullptr, nullptr, nullptr);
+  }
+  ~Boxes() { DestroyWindow(parent_); }
+
+  void NoteYields() { PostMessageA(parent_, WM_APP, 0, 0); }
+  std::vector<int> countsAtYields;
+
+  HWND text, list, list2, combo;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<Boxes*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    if (self && m == WM_APP) {
+      self->countsAtYields.push_back(static_cast<int>(SendMessageA(self->list, LB_GETCOUNT, 0, 0)));
+      return 0;
+    }
+    return DefWindowProcA(h, m, w, l);
+  }
+  static LRESULT CALLBACK ListProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<Boxes*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    LRESULT answer = CallWindowProcA(self->listProc_, h, m, w, l);
+    if (m == LB_ADDSTRING) self->NoteYields();
+    return answer;
+  }
+  HWND parent_;
+  WNDPROC listProc_;
+};
+
+// The list and combo forms of the same routines.
+struct ListKind {
+  const char* name;
+  HWND Boxes::*box;
+  void (*save)(const std::wstring&, HWND);
+  void (*load)(const std::wstring&, HWND);
+  UINT count, length, text, add;
+};
+const ListKind kKinds[] = {
+    {"list box", &Boxes::list, ListBoxSave, ListBoxLoad, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_ADDSTRING},
+    {"combo box", &Boxes::combo, ComboBoxSave, ComboBoxLoad, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT,
+     CB_ADDSTRING},
+};
+
+Items Read(HWND box, const ListKind& k) {
+  Items out;
+  for (LRESULT i = 0, n = SendMessageA(box, k.count, 0, 0); i < n; ++i) {
+    std::string s(static_cast<size_t>(SendMessageA(box, k.length, i, 0)) + 1, '\0');
+    s.resize(static_cast<size_t>(SendMessageA(box, k.text, i, reinterpret_cast<LPARAM>(s.data()))));
+    out.push_back(s);
+  }
+  return out;
+}
+void Fill(HWND box, const ListKind& k, const Items& items) {
+  SendMessageA(box, k.count == LB_GETCOUNT ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
+  for (const auto& s : items) SendMessageA(box, k.add, 0, reinterpret_cast<LPARAM>(s.c_str()));
+}
+Items ReadList(HWND box) { return Read(box, kKinds[0]); }
+void FillList(HWND box, const Items& items) { Fill(box, kKinds[0], items); }
+
+std::string BoxText(HWND box) {
+  std::string s(static_cast<size_t>(GetWindowTextLengthA(box)) + 1, '\0');
+  s.resize(static_cast<size_t>(GetWindowTextA(box, s.data(), static_cast<int>(s.size()))));
+  return s;
+}
+
+TEST(TextBoxFile, SavesTheTextAndCrLfAndLoadsTheWholeFileBack) {
+  Boxes b;
+  TempFolder dir;
+  std::wstring file = dir.Path(L"text.txt");
+  struct Case {
+    std::string text, bytes;
+  } cases[] = {
+      {"", "\r\n"},
+      {"one line", "one line\r\n"},
+      {"caf\xe9 \x95\r\nsecond\r\n", "caf\xe9 \x95\r\nsecond\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetWindowTextA(b.text, c.text.c_str());
+    TextBoxSave(b.text, file);
+    EXPECT_EQ(TempFolder::Read(file), c.bytes);
+    SetWindowTextA(b.text, "something else");
+    TextBoxLoad(b.text, file);
+    EXPECT_EQ(BoxText(b.text), c.bytes);
+  }
+}
+
+TEST(ListFile, SavesOneItemPerLineAndLoadsItBackAfterTheItemsThere) {
+  for (const auto& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    Boxes b;
+    TempFolder dir;
+    std::wstring file = dir.Write(L"list.txt", "old content that is replaced\r\n");
+    HWND box = b.*k.box;
+    Fill(box, k, {"one", "caf\xe9 \x95", "three"});
+    k.save(file, box);
+    EXPECT_EQ(TempFolder::Read(file), "one\r\ncaf\xe9 \x95\r\nthree\r\n");
+
+    Fill(box, k, {});
+    k.load(file, box);
+    EXPECT_EQ(Read(box, k), (Items{"one", "caf\xe9 \x95", "three"}));
+
+    Fill(box, k, {"x", "y"});
+    k.load(file, box);
+    EXPECT_EQ(Read(box, k), (Items{"x", "y", "one", "caf\xe9 \x95", "three"}));
+
+    Fill(box, k, {});
+    k.save(file, box);
+    EXPECT_EQ(TempFolder::Read(file), "");
+  }
+}
+
+// Items are saved as they are, but read back field by field.
+TEST(ListFile, ItemsThatAreNotPlainFieldsChangeOnTheWayBack) {
+  for (const auto& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    Boxes b;
+    TempFolder dir;
+    std::wstring file = dir.Path(L"list.txt");
+    HWND box = b.*k.box;
+    Fill(box, k, {"a,b", "   lead", "\"x\"", "", "trail "});
+    k.save(file, box);
+    EXPECT_EQ(TempFolder::Read(file), "a,b\r\n   lead\r\n\"x\"\r\n\r\ntrail \r\n");
+    Fill(box, k, {});
+    k.load(file, box);
+    EXPECT_EQ(Read(box, k), (Items{"a", "b", "lead", "x", "", "trail "}));
+  }
+}
+
+TEST(ListFile, LoadersYieldOnceBeforeAddingEachField) {
+  Boxes b;
+  TempFolder dir;
+  std::wstring file = dir.Write(L"list.txt", "a,b\r\nc\r\n");
+  b.NoteYields();
+  ListBoxLoad(file, b.list);
+  EXPECT_EQ(b.countsAtYields, (std::vector<int>{0, 1, 2}));
+
+  std::wstring pairs = dir.Write(L"pairs.txt", "a*1\r\nb*2\r\n");
+  FillList(b.list, {});
+  DoEvents();
+  b.countsAtYields.clear();
+  b.NoteYields();
+  ListBoxPairLoad(pairs, b.list, b.list2);
+  EXPECT_EQ(b.countsAtYields, (std::vector<int>{0, 1}));
+}
+
+TEST(PairFile, OneLinePerItemOfTheFirstList) {
+  Boxes b;
+  TempFolder dir;
+  std::wstring file = dir.Write(L"pairs.txt", "old\r\n");
+  struct Case {
+    Items first, second;
+    std::string bytes;
+  } cases[] = {
+      {{"a", "b", "c"}, {"x"}, "a*x\r\nb*\r\nc*\r\n"},
+      {{"a"}, {"x", "y", "z"}, "a*x\r\n"},
+      {{}, {"x", "y"}, ""},
+      {{"caf\xe9", ""}, {"\x95", "r"}, "caf\xe9*\x95\r\n*r\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FillList(b.list, c.first);
+    FillList(b.list2, c.second);
+    ListBoxPairSave(file, b.list, b.list2);
+    EXPECT_EQ(TempFolder::Read(file), c.bytes);
+  }
+}
+
+TEST(PairFile, LoadSplitsEachFieldAtItsFirstAsterisk) {
+  Boxes b;
+  TempFolder dir;
+  std::wstring file = dir.Write(L"pairs.txt", "a*b*c\r\n*right\r\nleft*\r\nno star\r\nq*1,r*2\r\n");
+  FillList(b.list, {"kept"});
+  FillList(b.list2, {"kept too"});
+  ListBoxPairLoad(file, b.list, b.list2);
+  EXPECT_EQ(ReadList(b.list), (Items{"kept", "a", "", "left", "", "q", "r"}));
+  EXPECT_EQ(ReadList(b.list2), (Items{"kept too", "b*c", "right", "", "no star", "1", "2"}));
+}
+
+TEST(ListBoxJoin, ParenthesisedItemsUnlessItemZeroIsEmpty) {
+  Boxes b;
+  struct Case {
+    Items items;
+    std::wstring joined;
+  } cases[] = {
+      {{"a", "b", "c"}, L"(a), (b), (c)"},
+      {{"only"}, L"(only)"},
+      {{"a", "", "c"}, L"(a), (), (c)"},
+      {{"", "b", "c"}, L""},
+      {{}, L""},
+      {{"caf\xe9", "\x95"}, L"(caf\u00e9), (\u2022)"},
+  };
+  for (const auto& c : cases) {
+    FillList(b.list, c.items);
+    EXPECT_EQ(ListBoxJoin(b.list), c.joined);
+  }
+}
+
+// Files that cannot be opened: a saver writes nothing, TextBoxLoad empties
+// its box, a loader adds nothing; and no routine leaves a handle open,
+// whether its file opened or not.
+TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
+  Boxes b;
+  TempFolder dir;
+  std::wstring good = dir.Write(L"good.txt", "a*1\r\nb*2\r\n");
+  std::wstring locked = dir.Write(L"locked.txt", "locked\r\n");
+  UniqueHandle lock(CreateFileA(ToAnsi(locked).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(lock);
+  struct Path {
+    const char* name;
+    std::wstring path;
+    bool opens;
+  } paths[] = {
+      {"folder", dir.Folder(L"folder"), false},
+      {"missing folder", dir.Path(L"nowhere\\file.txt"), false},
+      {"invalid name", dir.Path(L"bad|<name>.txt"), false},
+      {"held open for writing without sharing", locked, false},
+      {"a file that opens", good, true},
+  };
+  for (const auto& p : paths) {
+    SCOPED_TRACE(p.name);
+    auto reset = [&] {
+      FillList(b.list, {"l"});
+      FillList(b.list2, {"r"});
+      Fill(b.combo, kKinds[1], {"c"});
+      SetWindowTextA(b.text, "t");
+    };
+    auto unchanged = [&] {
+      EXPECT_EQ(ReadList(b.list), Items{"l"});
+      EXPECT_EQ(ReadList(b.list2), Items{"r"});
+      EXPECT_EQ(Read(b.combo, kKinds[1]), Items{"c"});
+    };
+    std::vector<std::pair<const char*, std::function<void()>>> loaders = {
+        {"ListBoxLoad", [&] { ListBoxLoad(p.path, b.list); }},
+        {"ComboBoxLoad", [&] { ComboBoxLoad(p.path, b.combo); }},
+        {"ListBoxPairLoad", [&] { ListBoxPairLoad(p.path, b.list, b.list2); }},
+        {"TextBoxLoad", [&] { TextBoxLoad(b.text, p.path); }},
+    };
+    std::vector<std::pair<const char*, std::function<void()>>> savers = {
+        {"ListBoxSave", [&] { ListBoxSave(p.path, b.list); }},
+        {"ComboBoxSave", [&] { ComboBoxSave(p.path, b.combo); }},
+        {"ListBoxPairSave", [&] { ListBoxPairSave(p.path, b.list, b.list2); }},
+        {"TextBoxSave", [&] { TextBoxSave(b.text, p.path); }},
+    };
+    for (const auto& [name, load] : loaders) {
+      SCOPED_TRACE(name);
+      reset();
+      HANDLE before = NextHandle();
+      load();
+      EXPECT_EQ(NextHandle(), before);
+      if (p.opens) continue;
+      unchanged();
+      EXPECT_EQ(BoxText(b.text), std::string(name) == "TextBoxLoad" ? "" : "t");
+    }
+    if (p.opens) continue;
+    for (const auto& [name, save] : savers) {
+      SCOPED_TRACE(name);
+      reset();
+      HANDLE before = NextHandle();
+      save();
+      EXPECT_EQ(NextHandle(), before);
+    }
+  }
+  lock.reset();
+  EXPECT_EQ(TempFolder::Read(locked), "locked\r\n");
+  EXPECT_EQ(TempFolder::Read(dir.Path(L"nowhere\\file.txt")), "<missing>");
+  HANDLE before = NextHandle();
+  for (auto* save : {ListBoxSave, ComboBoxSave}) save(good, b.list);
+  ListBoxPairSave(good, b.list, b.list2);
+  TextBoxSave(b.text, good);
+  EXPECT_EQ(NextHandle(), before);
+}
+
+// Odd files load by the field rules, and a 10 MB line as one item, in about
+// the time it takes to read them.
+TEST(ListFile, OddFilesLoadByTheFieldRules) {
+  Boxes b;
+  TempFolder dir;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Items items;
+  } cases[] = {
+      {"a mark never closed", "a\r\n\"b,c\r\nd", {"a", "b,c\r\nd"}},
+      {"lone CR and lone LF", "a\rb\nc\r\n", {"a", "b", "c"}},
+      {"NUL bytes end the item in the list", std::string("a\0b,c\r\n", 7), {"a", "c"}},
+      {"empty file", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillList(b.list, {});
+    ListBoxLoad(dir.Write(L"odd.txt", c.bytes), b.list);
+    EXPECT_EQ(ReadList(b.list), c.items);
+  }
+  const std::string line(10u << 20, 'x');
+  FillList(b.list, {});
+  DWORD t0 = GetTickCount();
+  ListBoxLoad(dir.Write(L"long.txt", line + "\r\nend\r\n"), b.list);
+  EXPECT_LT(GetTickCount() - t0, 10000u);
+  EXPECT_EQ(ReadList(b.list), (Items{line, "end"}));
+}
+
+}  // namespace

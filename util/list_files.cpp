@@ -1,0 +1,87 @@
+#include "util/list_files.h"
+
+#include "util/codepage.h"
+#include "util/events.h"
+#include "util/fields.h"
+#include "util/file_bytes.h"
+
+namespace {
+
+// The list box and combo box forms of the same four operations.
+struct ListMessages {
+  UINT count, textLength, text, add;
+};
+constexpr ListMessages kListBox{LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_ADDSTRING};
+constexpr ListMessages kComboBox{CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_ADDSTRING};
+
+int ItemCount(HWND list, const ListMessages& m) {
+  LRESULT n = SendMessageA(list, m.count, 0, 0);
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+// The item's bytes; the empty text for an index past the last item.
+std::string Item(HWND list, const ListMessages& m, int index) {
+  LRESULT n = SendMessageA(list, m.textLength, static_cast<WPARAM>(index), 0);
+  if (n <= 0) return {};
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  LRESULT got = SendMessageA(list, m.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(got > 0 && got <= n ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
+void Add(HWND list, const ListMessages& m, const std::string& item) {
+  SendMessageA(list, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+void SaveItems(const std::wstring& path, HWND list, const ListMessages& m) {
+  std::string bytes;
+  for (int i = 0, n = ItemCount(list, m); i < n; ++i) bytes += Item(list, m, i) + "\r\n";
+  WriteFileBytes(path, bytes);
+}
+
+// Hands each field of the file to add, yielding to pending events before each.
+template <typename Add>
+void ForEachField(const std::wstring& path, Add&& add) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return;
+  for (FieldReader fields(bytes); !fields.AtEnd();) {
+    std::string field = fields.Next();
+    DoEvents();
+    add(field);
+  }
+}
+
+void LoadItems(const std::wstring& path, HWND list, const ListMessages& m) {
+  ForEachField(path, [&](const std::string& field) { Add(list, m, field); });
+}
+
+}  // namespace
+
+void ListBoxSave(const std::wstring& path, HWND listBox) { SaveItems(path, listBox, kListBox); }
+void ComboBoxSave(const std::wstring& path, HWND comboBox) { SaveItems(path, comboBox, kComboBox); }
+void ListBoxLoad(const std::wstring& path, HWND listBox) { LoadItems(path, listBox, kListBox); }
+void ComboBoxLoad(const std::wstring& path, HWND comboBox) { LoadItems(path, comboBox, kComboBox); }
+
+void ListBoxPairSave(const std::wstring& path, HWND first, HWND second) {
+  std::string bytes;
+  for (int i = 0, n = ItemCount(first, kListBox); i < n; ++i)
+    bytes += Item(first, kListBox, i) + "*" + Item(second, kListBox, i) + "\r\n";
+  WriteFileBytes(path, bytes);
+}
+
+void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second) {
+  ForEachField(path, [&](const std::string& field) {
+    size_t star = field.find('*');
+    Add(first, kListBox, star == std::string::npos ? std::string() : field.substr(0, star));
+    Add(second, kListBox, star == std::string::npos ? field : field.substr(star + 1));
+  });
+}
+
+std::wstring ListBoxJoin(HWND listBox) {
+  std::string first = Item(listBox, kListBox, 0);
+  if (first.empty()) return {};
+  std::string joined;
+  for (int i = 0, n = ItemCount(listBox, kListBox); i < n; ++i) joined += "(" + Item(listBox, kListBox, i) + "), ";
+  joined.resize(joined.size() - 2);
+  return FromAnsi(joined);
+}
