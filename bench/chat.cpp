@@ -17,21 +17,9 @@
 #include "util/handles.h"
 #include "util/wait.h"
 
+#include "bench/timing.h"
+
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <typename F>
-double Microseconds(F&& f) {
-  auto t0 = Clock::now();
-  f();
-  return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-}
-
-double Median(std::vector<double> times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
 
 double Seconds(const FILETIME& kernel, const FILETIME& user) {
   auto v = [](const FILETIME& f) { return (static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
@@ -51,8 +39,8 @@ double ProcessCpuSeconds(HANDLE process) {
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
-  auto end = Clock::now() + std::chrono::milliseconds(ms);
-  while (Clock::now() < end) {
+  auto end = BenchClock::now() + std::chrono::milliseconds(ms);
+  while (BenchClock::now() < end) {
     if (done()) return true;
     Sleep(10);
   }
@@ -84,9 +72,9 @@ void ChatSendCost(sim::StandIn& client) {
 
 void WaitSecondsShare() {
   double cpu0 = ThreadCpuSeconds();
-  auto t0 = Clock::now();
+  auto t0 = BenchClock::now();
   WaitSeconds(1);
-  double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  double wall = std::chrono::duration<double>(BenchClock::now() - t0).count();
   double cpu = ThreadCpuSeconds() - cpu0;
   std::printf("WaitSeconds(1): %.2f s wall, %.2f s CPU, share %.0f%%\n", wall, cpu, 100.0 * cpu / wall);
 }
