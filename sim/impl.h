@@ -83,6 +83,14 @@ struct StandIn::Impl {
   void StageNext(HWND window);
   void Forget(HWND topLevel);
   HWND BuildLyingWindow(LONG_PTR length, const std::string& text, size_t* committedAtRead);
+
+  // --- Instant-message services ---
+  int imIcons = 10;                   // of "Send Instant Message"
+  std::vector<std::string> imOnline;  // members the client says can receive
+  std::string imAvailabilityText;     // its answer instead, whatever the name, when set
+  std::vector<std::string> imReplies;
+  HWND BuildIMConversation(const std::string& caption, const std::string& conversation);
+  void AnswerIMAvailability(const std::string& name);
 };
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 // "Send Instant Message": the recipient, the message and ten icons; the 9th
-// sends, and the client either closes the window or answers with its message box.
+// sends, and the client either closes the window or answers with its message
+// box; the 10th asks whether the recipient can receive instant messages.
 #include <memory>
 
 #include "sim/impl.h"
@@ -8,8 +9,8 @@
 namespace sim {
 
 namespace {
-constexpr int kIcons = 10;
 constexpr int kSendIcon = 9;
+constexpr int kAskIcon = 10;
 }  // namespace
 
 HWND StandIn::Impl::BuildInstantMessage(const std::string& to) {
@@ -24,7 +25,7 @@ HWND StandIn::Impl::BuildInstantMessage(const std::string& to) {
   Add(window, [=] {
     *text = CreateControl(impl, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8, 40, 396, 140, "im.text");
   });
-  for (int n = 1; n <= kIcons; ++n)
+  for (int n = 1; n <= imIcons; ++n)
     Add(window, [=] {
       Handler handler;
       if (n == kSendIcon)
@@ -36,6 +37,9 @@ HWND StandIn::Impl::BuildInstantMessage(const std::string& to) {
           else
             impl->BuildMessageBox(name + " is not currently signed on.", false);
         });
+      // --- Instant-message services: asks whether the recipient can receive ---
+      else if (n == kAskIcon)
+        handler = OnClick([impl, recipient](HWND) { impl->AnswerIMAvailability(TextOf(*recipient)); });
       CreateControl(impl, window, "_AOL_Icon", n == kSendIcon ? "Send" : std::to_string(n), WS_BORDER,
                     8 + 40 * (n - 1), 188, 38, 30, "im.icon" + std::to_string(n), handler);
     });

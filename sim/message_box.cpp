@@ -1,6 +1,6 @@
-// The client's message box: a "#32770" captioned "America Online" with its
-// text and buttons. It is modeless, so the UI thread runs on while it shows;
-// a button is pressed by a click or by the space key.
+// The client's message box: a "#32770" captioned "America Online" with an
+// icon, its text and buttons. It is modeless, so the UI thread runs on while
+// it shows; a button is pressed by a click or by the space key.
 #include "sim/impl.h"
 #include "sim/window_kit.h"
 
@@ -18,7 +18,13 @@ HWND StandIn::Impl::BuildMessageBox(const std::string& text, bool yesNo) {
     result = 0;
     return true;
   });
-  Add(box, [impl, box, text] { CreateControl(impl, box, "Static", text, SS_LEFT, 16, 16, 280, 40, "msgbox.text"); });
+  // Its icon comes before its text: the text is the box's second "Static".
+  Add(box, [impl, box] {
+    HWND icon = CreateControl(impl, box, "Static", "", SS_ICON, 16, 16, 32, 32, "msgbox.icon");
+    Internal internal;
+    SendMessageA(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_INFORMATION)), 0);
+  });
+  Add(box, [impl, box, text] { CreateControl(impl, box, "Static", text, SS_LEFT, 56, 16, 240, 40, "msgbox.text"); });
   std::vector<std::string> buttons = yesNo ? std::vector<std::string>{"&Yes", "&No"} : std::vector<std::string>{"OK"};
   int x = 160 - 44 * static_cast<int>(buttons.size());
   for (const std::string& caption : buttons) {

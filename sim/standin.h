@@ -130,8 +130,8 @@ class StandIn {
   // "Send Instant Message" to the screen name, as the keyword box opens it:
   // an "_AOL_Edit" with the name, a "RICHCNTL" and ten icons; the 9th sends.
   HWND OpenInstantMessage(const std::string& to);
-  // The client's message box: "#32770" captioned "America Online" with the
-  // text and an "OK" button (or "&Yes"/"&No" when yesNo), shown without blocking the caller.
+  // The client's message box: "#32770" captioned "America Online" with an
+  // icon, the text and an "OK" button (or "&Yes"/"&No" when yesNo), shown without blocking the caller.
   HWND ShowMessageBox(const std::string& text, bool yesNo = false);
   // Captions of the message-box buttons pressed (space key or click), in order.
   std::vector<std::string> MessageBoxAnswers() const;
@@ -151,6 +151,24 @@ class StandIn {
   std::vector<ChatLine> ChatLines() const;  // every room, in the order they were posted
   std::vector<Mail> Mails() const;
   std::vector<InstantMessage> InstantMessages() const;
+
+  // --- Instant-message services ---
+  // "Send Instant Message" gets this many icons (10 unless set). Its 10th asks
+  // the client whether the recipient can receive instant messages; the client
+  // answers with its message box, whose second "Static" (after an icon) says
+  // "<name> is online and able to receive Instant Messages." for a member set
+  // online (letter case ignored), else "<name> is not currently signed on.",
+  // or the text set, whatever the name ("" returns to those two).
+  void SetIMIcons(int count);
+  void SetIMOnline(const std::vector<std::string>& names);
+  void SetIMAvailabilityText(const std::string& text);
+  // An instant-message conversation, in front of the other children: the
+  // caption, the conversation view holding conversation (lines
+  // "<name>:\t <text>\r"), the reply box and nine icons. The 9th sends the
+  // reply: it is recorded, added to the view under the signed-on screen name
+  // and the reply box emptied.
+  HWND OpenIMConversation(const std::string& caption, const std::string& conversation);
+  std::vector<std::string> IMReplies() const;
 
   struct Impl;
 
