@@ -82,6 +82,16 @@ struct StandIn::Impl {
   void StartStaging(HWND window);
   void StageNext(HWND window);
   void Forget(HWND topLevel);
+
+  // --- Member services ---
+  MemberServiceTimes memberTimes;
+  std::map<std::string, std::string> memberProfiles;  // by lower-case screen name
+  std::string parentalAnswer = "Set Parental Controls";
+  std::vector<std::string> profileSearches;
+  std::vector<std::string> savedMailPreferences;
+  // What a popup entry picked or a keyword typed opens; false when not ours.
+  bool OpenForPopupPick(const std::string& caption);
+  bool OpenForKeyword(const std::string& keyword);
 };
 
 }  // namespace sim
