@@ -91,6 +91,16 @@ struct StandIn::Impl {
   std::vector<std::string> imReplies;
   HWND BuildIMConversation(const std::string& caption, const std::string& conversation);
   void AnswerIMAvailability(const std::string& name);
+
+  // --- Member services ---
+  MemberServiceTimes memberTimes;
+  std::map<std::string, std::string> memberProfiles;  // by lower-case screen name
+  std::string parentalAnswer = "Set Parental Controls";
+  std::vector<std::string> profileSearches;
+  std::vector<std::string> savedMailPreferences;
+  // What a popup entry picked or a keyword typed opens; false when not ours.
+  bool OpenForPopupPick(const std::string& caption);
+  bool OpenForKeyword(const std::string& keyword);
 };
 
 }  // namespace sim

@@ -170,6 +170,31 @@ class StandIn {
   HWND OpenIMConversation(const std::string& caption, const std::string& conversation);
   std::vector<std::string> IMReplies() const;
 
+  // --- Member services ---
+  // Toolbar icon 10's entry "Get a Member's &Profile" opens "Get a Member's
+  // Profile" (an "_AOL_Edit" for the name and an "_AOL_Icon" that searches);
+  // the search opens "Member Profile" with the profile in an "_AOL_View", or,
+  // for a name without one, the message box. The locator
+  // "aol://4344:1580.prntcon.12263709.564517913" opens "Parental Controls",
+  // whose first icon brings up a top-level "_AOL_Modal" with the answer in an
+  // "_AOL_Static". Icon 6's entry "Mail &Preferences" opens "Preferences"
+  // (labels "General", "Mail", "Font", "Marketing" and four icons), whose
+  // third icon brings up the "_AOL_Modal" "Mail Preferences": six
+  // "_AOL_Checkbox" (BM_SETCHECK is journaled) and an "_AOL_Icon" that saves
+  // their states and closes it. One modal of each kind at a time: a click
+  // while it shows, or is coming, does nothing.
+  struct MemberServiceTimes {  // how late each comes, in ms
+    DWORD profileSearch = 0, profile = 0, profileText = 0;  // profileText: the view comes empty, its text this late
+    DWORD parentalControls = 0, parentalAnswer = 0, parentalAnswerText = 0;
+    DWORD preferences = 0, mailPreferences = 0, lastThreeBoxes = 0;
+  };
+  void SetMemberServiceTimes(const MemberServiceTimes& times);
+  void SetMemberProfile(const std::string& screenName, const std::string& profile);
+  void SetParentalAnswer(const std::string& text);  // "Set Parental Controls" unless set
+  std::vector<std::string> ProfileSearches() const;  // the name field's text at each search
+  // The six boxes' states at each confirm, e.g. "011010"; they start as "101011".
+  std::vector<std::string> SavedMailPreferences() const;
+
   struct Impl;
 
   // For the readers' test: a top-level window whose caption, text and item 0

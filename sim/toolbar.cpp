@@ -100,6 +100,7 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
     impl->Add(impl->keywords, keyword);
     if (StartsWithNoCase(keyword, kIMLocator))
       impl->Land(impl->BuildInstantMessage(keyword.substr(std::strlen(kIMLocator))));
+    impl->OpenForKeyword(keyword);  // --- Member services ---
     return true;
   };
   CreateControl(this, box, "Edit", "", WS_BORDER | ES_AUTOHSCROLL, 0, 0, 140, 24, "keyword.edit", enter);
@@ -135,6 +136,7 @@ void StandIn::Impl::ShowToolbarPopup(HWND icon, int number) {
     char caption[128] = {};
     GetMenuStringA(menu, picked, caption, sizeof caption, MF_BYCOMMAND);
     Add(popupPicks, std::string(caption));
+    OpenForPopupPick(caption);  // --- Member services ---
   }
   DestroyMenu(menu);
 }

@@ -33,6 +33,7 @@ bool Journaled(UINT message) {
     case WM_COMMAND:
     case WM_CLOSE:
     case BM_GETCHECK:
+    case BM_SETCHECK:  // --- Member services ---
       return true;
     default:
       return message >= LB_ADDSTRING && message <= LB_MSGMAX;
