@@ -82,6 +82,12 @@ struct StandIn::Impl {
   void StartStaging(HWND window);
   void StageNext(HWND window);
   void Forget(HWND topLevel);
+
+  // --- Mailbox ---
+  HWND BuildMailbox(const std::vector<std::vector<std::string>>& pages, const MailListOptions& options);
+  HWND BuildSavedMail(const std::vector<std::string>& items, const MailListOptions& options);
+  // An opened mail, built under the runner like the other children: Land it.
+  HWND BuildOpenMail(const std::string& caption, const std::string& body);
 };
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,3 +115,5 @@ std::wstring JoinLines(const std::vector<std::wstring>& lines) {
   }
   return joined;
 }
+
+std::wstring LowerCase(std::wstring text) { return Lowered(std::move(text)); }

@@ -49,13 +49,18 @@ std::wstring WindowGetText(HWND window) {
   return buffer;
 }
 
-std::wstring WindowGetFirstItemText(HWND listBox) {
-  size_t n = LengthFrom(SendMessageRef(listBox, LB_GETTEXTLEN, 0));
+std::wstring WindowGetFirstItemText(HWND listBox) { return WindowGetItemText(listBox, 0); }
+
+std::wstring WindowGetItemText(HWND listBox, int index, size_t extra) {
+  const WPARAM item = static_cast<WPARAM>(index);
+  size_t n = LengthFrom(SendMessageRef(listBox, LB_GETTEXTLEN, item)) + extra;
   // LB_GETTEXT carries no room limit and the list belongs to another program,
   // whose item may have grown since it answered the length. Read into a
   // region far larger than the answer; its pages are committed only where
   // the list writes, so the margin costs nothing when unused.
   LargeTextBuffer buffer(n + 1);
-  SendMessageA(listBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+  // A length no address space can hold: nothing may be handed to the list.
+  if (!buffer.data()) return std::wstring();
+  SendMessageA(listBox, LB_GETTEXT, item, reinterpret_cast<LPARAM>(buffer.data()));
   return FromAnsi(buffer.data(), n);
 }
