@@ -41,10 +41,13 @@ HWND MakeTree(StandIn::Impl* impl, HWND parent, const std::vector<std::string>& 
   HWND tree = CreateControl(
       impl, parent, "_AOL_Tree", "", WS_BORDER | WS_VSCROLL, 8, 8, 360, 150, role,
       [impl, growth](HWND list, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        if (message == LB_GETTEXT && growth && InSendMessage()) {
-          LRESULT n = SendMessageA(list, LB_GETTEXTLEN, wParam, 0);
-          if (n < 0) return false;
+        // The stand-in's own reading of the item (below) goes to the list box.
+        static thread_local bool reading = false;
+        if (message == LB_GETTEXT && growth && !reading && InSendMessage()) {
+          if (SendMessageA(list, LB_GETTEXTLEN, wParam, 0) < 0) return false;
+          reading = true;
           std::string grown = ItemText(list, static_cast<int>(wParam)) + std::string(growth, '#');
+          reading = false;
           std::memcpy(reinterpret_cast<char*>(lParam), grown.c_str(), grown.size() + 1);
           result = static_cast<LRESULT>(grown.size());
           return true;
