@@ -101,6 +101,12 @@ struct StandIn::Impl {
   // What a popup entry picked or a keyword typed opens; false when not ours.
   bool OpenForPopupPick(const std::string& caption);
   bool OpenForKeyword(const std::string& keyword);
+
+  // --- Mailbox ---
+  HWND BuildMailbox(const std::vector<std::vector<std::string>>& pages, const MailListOptions& options);
+  HWND BuildSavedMail(const std::vector<std::string>& items, const MailListOptions& options);
+  // An opened mail, built under the runner like the other children: Land it.
+  HWND BuildOpenMail(const std::string& caption, const std::string& body);
 };
 
 }  // namespace sim

@@ -73,6 +73,15 @@ struct RoomOptions {
   std::vector<std::string> people;
 };
 
+// --- Mailbox ---
+// How a mail list of the mailbox or of saved mail behaves beyond the plain.
+struct MailListOptions {
+  int ignoredClicks = 0;   // the delete icon ignores its first clicks, as a slow client does
+  size_t growth = 0;       // each item text a caller reads has grown by this many bytes since its length was asked
+  int closeAfter = 0;      // the window closes right after this many deletes (0: never)
+  int emptyAfter = 0;      // the list loses every item right after this many deletes (0: never)
+};
+
 class StandIn {
  public:
   StandIn();   // starts the UI thread; no window exists yet ("no client")
@@ -194,6 +203,21 @@ class StandIn {
   std::vector<std::string> ProfileSearches() const;  // the name field's text at each search
   // The six boxes' states at each confirm, e.g. "011010"; they start as "101011".
   std::vector<std::string> SavedMailPreferences() const;
+
+  // --- Mailbox ---
+  // The mailbox: an "AOL Child" "Online Mailbox" holding an "_AOL_TabControl"
+  // with one "_AOL_TabPage" per list given, each with an "_AOL_Tree" of those
+  // item texts (field 1 TAB field 2 TAB field 3, or any text), then nine
+  // "_AOL_Icon"; a click on the 7th deletes the selected item of page 1.
+  HWND OpenMailbox(const std::vector<std::vector<std::string>>& pages, const MailListOptions& options = {});
+  // "Incoming/Saved Mail": an "_AOL_Tree" of the item texts and six
+  // "_AOL_Icon"; a click on the 4th deletes the selected item.
+  // Return on either's list opens its selected item as an opened mail: an
+  // "AOL Child" captioned with field 3 holding one "RICHCNTL" with the item's
+  // text, eight "_AOL_Icon" and no combo box.
+  HWND OpenSavedMail(const std::vector<std::string>& items, const MailListOptions& options = {});
+  // The item texts a list holds now, read without being journaled.
+  std::vector<std::string> ListItems(HWND list);
 
   struct Impl;
 

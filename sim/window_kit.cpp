@@ -202,6 +202,8 @@ Base BaseOf(const std::string& lowerName) {
       {"aol frame25", kFrame},       {"richcntl", kText},          {"_aol_edit", kEdit},
       {"_aol_listbox", kListBox},    {"_aol_checkbox", kButton},   {"_aol_button", kButton},
       {"_aol_radiobox", kButton},    {"_aol_combobox", kComboBox}, {"_aol_fontcombo", kComboBox},
+      // --- Mailbox --- the mail lists
+      {"_aol_tree", kListBox},
   };
   auto it = known.find(lowerName);
   return it == known.end() ? kPlain : it->second;

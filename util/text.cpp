@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -132,3 +133,5 @@ std::wstring JoinLines(const std::vector<std::wstring>& lines) {
   }
   return joined;
 }
+
+std::wstring LowerCase(std::wstring text) { return Lowered(std::move(text)); }

@@ -64,3 +64,7 @@ std::wstring GetTextAfterTab(const std::wstring& text);
 std::vector<std::wstring> SplitLines(const std::wstring& text);
 // The lines joined by CR LF, with no break after the last.
 std::wstring JoinLines(const std::vector<std::wstring>& lines);
+
+// The text through the platform's lower-case mapping, one character to one:
+// two texts equal "letter case ignored" when their lowered forms are equal.
+std::wstring LowerCase(std::wstring text);

@@ -72,14 +72,19 @@ std::wstring WindowGetText(HWND window) {
   });
 }
 
-std::wstring WindowGetFirstItemText(HWND listBox) {
-  return ReadSized(SendMessageRef(listBox, LB_GETTEXTLEN, 0), [listBox](size_t n) {
+std::wstring WindowGetFirstItemText(HWND listBox) { return WindowGetItemText(listBox, 0); }
+
+std::wstring WindowGetItemText(HWND listBox, int index, size_t extra) {
+  const WPARAM item = static_cast<WPARAM>(index);
+  return ReadSized(SendMessageRef(listBox, LB_GETTEXTLEN, item), [listBox, item, extra](size_t length) {
+    const size_t n = length + extra;
     // LB_GETTEXT carries no room limit and the list belongs to another
     // program, whose item may have grown since it answered the length: the
-    // buffer has a margin behind it (see LargeTextBuffer).
+    // buffer has a margin behind it (see LargeTextBuffer). Without a buffer
+    // nothing may be handed to the list.
     LargeTextBuffer buffer(n + 1);
     if (!buffer.data()) return std::wstring();
-    SendMessageA(listBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
+    SendMessageA(listBox, LB_GETTEXT, item, reinterpret_cast<LPARAM>(buffer.data()));
     return FromAnsi(buffer.data(), n);
   });
 }

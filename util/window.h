@@ -25,3 +25,7 @@ void WindowPressSpace(HWND window);
 std::wstring WindowGetCaption(HWND window);
 std::wstring WindowGetText(HWND window);
 std::wstring WindowGetFirstItemText(HWND listBox);
+// Item index of a list box, read the same way into a buffer of the length it
+// answers plus extra NUL characters; the whole buffer comes back, so with
+// extra 1 the end mark that the list writes after the item comes with it.
+std::wstring WindowGetItemText(HWND listBox, int index, size_t extra = 0);
