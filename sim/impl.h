@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "sim/standin.h"
 #include "util/handles.h"
 
 namespace sim {
+
+class PeopleMemory;  // --- Chat people list ---
 
 struct StandIn::Impl {
   UniqueHandle thread;
@@ -67,7 +71,8 @@ struct StandIn::Impl {
   void ApplyMenuBar(const std::vector<MenuSpec>& menus);
   HWND BuildWriteMail();
   HWND BuildInstantMessage(const std::string& to);
-  HWND BuildMessageBox(const std::string& text, bool yesNo);
+  // The box goes at the presses-th press of a button.
+  HWND BuildMessageBox(const std::string& text, bool yesNo, int presses = 1);
   HWND BuildGrowingControls(const std::string& start, size_t growth);
   void ShowToolbarPopup(HWND icon, int number);
   // Puts a child built under the runner into the frame's MDI client, in front.
@@ -82,6 +87,16 @@ struct StandIn::Impl {
   void StartStaging(HWND window);
   void StageNext(HWND window);
   void Forget(HWND topLevel);
+
+  // --- Chat people list and member windows ---
+  std::shared_ptr<PeopleMemory> peopleMemory;  // the records behind the lists' item data
+  DWORD memberWindowDelay = 0;
+  bool memberStartsChecked = false;
+  DWORD toggleDelay = 0;
+  std::vector<MemberVisit> memberVisits;
+  PeopleListFaults peopleFaults;
+  void FillPeopleList(HWND list, const RoomOptions& options);
+  HWND BuildMemberWindow(const std::string& name);
 };
 
 }  // namespace sim

@@ -12,6 +12,10 @@
 #undef ReplaceText
 #endif
 
+// The text in lower case by the platform's mapping, which maps one character
+// to one character: a position in the result is the same position in text.
+std::wstring LowerCase(std::wstring text);
+
 // Every occurrence of find replaced, letter case ignored, left to right; the
 // search goes on right behind each inserted replacement and never looks
 // inside it. Stores the result into text and returns it. An empty find
