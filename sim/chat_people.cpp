@@ -93,13 +93,16 @@ std::string ItemText(HWND list, LRESULT i) {
 Handler PeopleListHandler(StandIn::Impl* impl, const PeopleListFaults& faults) {
   const int leaveAfterCount = faults.leaveAfterCount, quitAtEntry = faults.quitAtEntry;
   return [=](HWND list, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message == LB_GETCOUNT && leaveAfterCount > 0 && InSendMessage()) {
+    // The list's own counting below runs inside the ask from outside, which
+    // InSendMessage still reports.
+    static thread_local bool counting = false;
+    if (message == LB_GETCOUNT && leaveAfterCount > 0 && InSendMessage() && !counting) {
       Internal internal;
+      counting = true;
       result = SendMessageA(list, LB_GETCOUNT, 0, 0);
-      for (int n = 0; n < leaveAfterCount; ++n) {
-        LRESULT last = SendMessageA(list, LB_GETCOUNT, 0, 0) - 1;
-        if (last >= 0) SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(last), 0);
-      }
+      for (LRESULT n = 0; n < leaveAfterCount && n < result; ++n)
+        SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(result - 1 - n), 0);
+      counting = false;
       return true;
     }
     if (message == LB_GETITEMDATA && quitAtEntry >= 0 && wParam == static_cast<WPARAM>(quitAtEntry) &&

@@ -4,9 +4,14 @@
 #include <memory>
 
 #include "sim/impl.h"
+#include "sim/later.h"
 #include "sim/window_kit.h"
 
 namespace sim {
+
+namespace {
+constexpr DWORD kLinger = 250;
+}
 
 HWND StandIn::Impl::BuildMessageBox(const std::string& text, bool yesNo, int presses) {
   Internal internal;
@@ -39,9 +44,14 @@ HWND StandIn::Impl::BuildMessageBox(const std::string& text, bool yesNo, int pre
                       if ((up && data->pressed) || message == BM_CLICK) {
                         data->pressed = false;
                         impl->Add(impl->messageBoxAnswers, caption);
-                        // Gone before the press that ends it returns, so a
-                        // search right after it never meets a box on its way out.
-                        if (++*pressed >= presses) DestroyWindow(box);
+                        if (++*pressed >= presses) {
+                          // Like a dialog that ends: hidden at once and no
+                          // longer the client's box, destroyed a moment later.
+                          // A press that follows at once still reaches it.
+                          SetText(box, "");
+                          ShowWindow(box, SW_HIDE);
+                          Later(kLinger, [box] { DestroyWindow(box); });
+                        }
                         return true;
                       }
                       return up;

@@ -162,12 +162,14 @@ TEST_P(ChatWaitForRoomTest, PressesTheMessageBoxTwiceAPassUntilItGoes) {
     client.OpenChatRoom(options);
     ASSERT_TRUE(WaitFor([] { return FindChatRoomWindow() != nullptr; }));
     const size_t answered = client.MessageBoxAnswers().size();
-    HWND box = client.ShowStubbornMessageBox("The room is full.", 4);
+    // Gone at the third press: the second pass's second press still
+    // reaches it on its way out, so the journal shows the pass whole.
+    HWND box = client.ShowStubbornMessageBox("The room is full.", 3);
     client.ClearJournal();
     std::wstring wanted = L"Lobby 12";
     ChatWaitForRoom(wanted);
     EXPECT_EQ(AOLMessageBox(), nullptr) << shown;
-    EXPECT_FALSE(IsWindow(box)) << shown;
+    EXPECT_FALSE(IsWindowVisible(box)) << shown;
     std::vector<ExpectedMessage> pass = {{WM_KEYDOWN, VK_SPACE, 0, false, ""},
                                          {WM_KEYUP, VK_SPACE, 0, false, ""},
                                          {WM_KEYDOWN, VK_SPACE, 0, false, ""},
