@@ -1,6 +1,8 @@
 // The stand-in client as a program of its own, for the demo and for tests that
-// drive it from another process: signs on, opens a chat room and prints what
-// reaches it, one line per event, until its frame is closed.
+// drive it from another process: signs on, opens a chat room with the people
+// the options give, and prints what reaches it (chat lines, mails, instant
+// messages, member windows closed), one line per event, until its frame is
+// closed.
 #include <windows.h>
 
 #include <cstdio>
