@@ -43,9 +43,7 @@ HWND StandIn::Impl::BuildChatRoom(const RoomOptions& options) {
     Add(room, [=] {
       HWND list = CreateControl(impl, room, "_AOL_Listbox", "", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 416, 8, 128, 300,
                                 "chat.people");
-      Internal internal;
-      for (const std::string& person : options.people)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(person.c_str()));
+      impl->FillPeopleList(list, options);
     });
   if (options.icon)
     Add(room, [=] { CreateControl(impl, room, "_AOL_Icon", "Send", WS_BORDER, 416, 316, 60, 24, "chat.icon"); });

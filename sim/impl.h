@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "util/handles.h"
 
 namespace sim {
+
+class PeopleMemory;  // --- Chat people list ---
 
 struct StandIn::Impl {
   UniqueHandle thread;
@@ -67,7 +70,8 @@ struct StandIn::Impl {
   void ApplyMenuBar(const std::vector<MenuSpec>& menus);
   HWND BuildWriteMail();
   HWND BuildInstantMessage(const std::string& to);
-  HWND BuildMessageBox(const std::string& text, bool yesNo);
+  // The box goes at the presses-th press of a button.
+  HWND BuildMessageBox(const std::string& text, bool yesNo, int presses = 1);
   HWND BuildGrowingControls(const std::string& start, size_t growth);
   void ShowToolbarPopup(HWND icon, int number);
   // Puts a child built under the runner into the frame's MDI client, in front.
@@ -107,6 +111,16 @@ struct StandIn::Impl {
   HWND BuildSavedMail(const std::vector<std::string>& items, const MailListOptions& options);
   // An opened mail, built under the runner like the other children: Land it.
   HWND BuildOpenMail(const std::string& caption, const std::string& body);
+
+  // --- Chat people list and member windows ---
+  std::shared_ptr<PeopleMemory> peopleMemory;  // the records behind the lists' item data
+  DWORD memberWindowDelay = 0;
+  bool memberStartsChecked = false;
+  DWORD toggleDelay = 0;
+  std::vector<MemberVisit> memberVisits;
+  PeopleListFaults peopleFaults;
+  void FillPeopleList(HWND list, const RoomOptions& options);
+  HWND BuildMemberWindow(const std::string& name);
 };
 
 }  // namespace sim

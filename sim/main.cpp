@@ -1,6 +1,8 @@
 // The stand-in client as a program of its own, for the demo and for tests that
-// drive it from another process: signs on, opens a chat room and prints what
-// reaches it, one line per event, until its frame is closed.
+// drive it from another process: signs on, opens a chat room with the people
+// the options give, and prints what reaches it (chat lines, mails, instant
+// messages, member windows closed), one line per event, until its frame is
+// closed.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,7 +48,15 @@ struct Options {
   bool openRoom = true;
   DWORD writeMailDelay = 0;
   DWORD buildPause = 0;
+  // The chat room's people list: the names given, or the user and two others.
+  std::vector<std::string> people;
+  bool peopleGiven = false;
+  sim::PeopleListFaults faults;
+  DWORD memberDelay = 0, toggleDelay = 0;
+  bool memberChecked = false;
 };
+
+int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
 
 Options Parse(int argc, char** argv) {
   Options options;
@@ -63,6 +73,30 @@ Options Parse(int argc, char** argv) {
       options.writeMailDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
     else if (arg == "--build-pause" && hasValue)
       options.buildPause = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--person" && hasValue)
+      options.people.push_back(argv[++i]), options.peopleGiven = true;
+    else if (arg == "--crowd" && hasValue) {
+      // A room of that many members, named "Member 0001" and on.
+      for (int n = 1, count = Number(argv[++i]); n <= count; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Member %04d", n);
+        options.people.push_back(name);
+      }
+      options.peopleGiven = true;
+    } else if (arg == "--no-people-record" && hasValue)
+      options.faults.noPeopleRecord.push_back(Number(argv[++i]));
+    else if (arg == "--no-member-record" && hasValue)
+      options.faults.noMemberRecord.push_back(Number(argv[++i]));
+    else if (arg == "--leave-after-count" && hasValue)
+      options.faults.leaveAfterCount = Number(argv[++i]);
+    else if (arg == "--quit-at-entry" && hasValue)
+      options.faults.quitAtEntry = Number(argv[++i]);
+    else if (arg == "--member-delay" && hasValue)
+      options.memberDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--toggle-delay" && hasValue)
+      options.toggleDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--member-checked")
+      options.memberChecked = true;
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -76,17 +110,19 @@ int main(int argc, char** argv) {
   sim::StandIn client;
   client.SetWriteMailDelay(options.writeMailDelay);
   client.SetBuildPause(options.buildPause);
+  client.SetMemberWindow(options.memberDelay, options.memberChecked, options.toggleDelay);
+  client.SetPeopleListFaults(options.faults);
   HWND frame = client.OpenFrame();
   client.SignOn(options.screenName);
   if (options.openRoom) {
     sim::RoomOptions room;
     room.caption = options.room;
-    room.people = {options.screenName, "Ann Example", "Bob Example"};
+    room.people = options.peopleGiven ? options.people : std::vector<std::string>{options.screenName, "Ann Example", "Bob Example"};
     client.OpenChatRoom(room);
   }
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, ims = 0;
+  size_t chats = 0, mails = 0, ims = 0, members = 0;
   // The records only grow; each look prints what is new since the last.
   auto printNew = [&] {
     auto chatLines = client.ChatLines();
@@ -99,6 +135,9 @@ int main(int argc, char** argv) {
     auto messages = client.InstantMessages();
     for (; ims < messages.size(); ++ims)
       Print("[im] to=" + OneLine(messages[ims].to) + ": " + OneLine(messages[ims].text));
+    auto visits = client.MemberVisits();
+    for (; members < visits.size(); ++members)
+      Print("[member] " + OneLine(visits[members].name) + " checked=" + (visits[members].checked ? "1" : "0"));
   };
   while (IsWindow(frame)) {
     printNew();

@@ -82,6 +82,28 @@ struct MailListOptions {
   int emptyAfter = 0;      // the list loses every item right after this many deletes (0: never)
 };
 
+// --- Chat people list ---
+// Every entry of a people list carries as item data the address of its people
+// record, in a low region of the stand-in's memory. What goes wrong with the
+// lists of the rooms opened from then on:
+struct PeopleListFaults {
+  // These entries (indices into the room's people) point to no memory at
+  // all, or hold a people record whose member-record address points to none.
+  std::vector<int> noPeopleRecord, noMemberRecord;
+  // The list loses this many entries from its end right after it answers a
+  // count asked from outside, as if they left the room meanwhile.
+  int leaveAfterCount = 0;
+  // The client quits while this entry is asked for its item data from
+  // outside (-1: never). For the stand-in run as its own process.
+  int quitAtEntry = -1;
+};
+
+// A member window that was closed: whose it was, and whether its check box was checked then.
+struct MemberVisit {
+  std::string name;
+  bool checked;
+};
+
 class StandIn {
  public:
   StandIn();   // starts the UI thread; no window exists yet ("no client")
@@ -218,6 +240,22 @@ class StandIn {
   HWND OpenSavedMail(const std::vector<std::string>& items, const MailListOptions& options = {});
   // The item texts a list holds now, read without being journaled.
   std::vector<std::string> ListItems(HWND list);
+
+  // --- Chat room services and people list ---
+  // A double-click on a room's people list opens the member window of its
+  // selected entry (an "AOL Child" captioned with the name, holding an
+  // "_AOL_Checkbox", an "_AOL_Static", an "_AOL_Glyph" and two "_AOL_Icon"),
+  // ms late; its check box starts checked or not, and each click on it (a
+  // button-down, then a button-up) toggles it, toggleDelay ms late.
+  void SetMemberWindow(DWORD delay, bool startsChecked, DWORD toggleDelay);
+  void SetPeopleListFaults(const PeopleListFaults& faults);
+  // The member windows closed so far, in order.
+  std::vector<MemberVisit> MemberVisits() const;
+  // Sets the window's caption ms from now.
+  void SetCaptionLater(HWND window, const std::string& caption, DWORD ms);
+  // An "America Online" message box with an "OK" button that goes only at
+  // its presses-th press.
+  HWND ShowStubbornMessageBox(const std::string& text, int presses);
 
   struct Impl;
 

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "aol/chat.h"
+#include "aol/chat_services.h"
+#include "aol/finders.h"
+#include "aol/walk.h"
+#include "sim/standin.h"
+#include "tests/support/build_modes.h"
+#include "tests/support/sequence.h"
+#include "tests/support/waiting.h"
+#include "util/wait.h"
+
+namespace {
+
+// What reached the chat room and which waits ran, in one order: the lines a
+// wait finds new in the room were posted before it.
+class SendRecord {
+ public:
+  explicit SendRecord(const sim::StandIn& client) : client_(client) {}
+  void Wait(int seconds) {
+    Flush();
+    events_.push_back("wait " + std::to_string(seconds));
+  }
+  std::vector<std::string> Events() {
+    Flush();
+    return events_;
+  }
+
+ private:
+  void Flush() {
+    auto lines = client_.ChatLines();
+    for (; seen_ < lines.size(); ++seen_) events_.push_back("chat " + lines[seen_].text);
+  }
+  const sim::StandIn& client_;
+  std::vector<std::string> events_;
+  size_t seen_ = 0;
+};
+
+std::wstring Repeat(wchar_t c, size_t n) { return std::wstring(n, c); }
+std::string Chat(char c, size_t n) { return "chat " + std::string(n, c); }
+
+TEST(ChatSendLines, SendsLongEnoughLinesCutToTheLimitWithTheirWaits) {
+  struct Case {
+    const char* name;
+    std::wstring text;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"3 is skipped, 4 is sent", L"abc\r\nabcd", {"chat abcd", "wait 1"}},
+      {"92 whole, 100 cut to 92",
+       Repeat(L'x', 92) + L"\r\n" + Repeat(L'y', 100),
+       {Chat('x', 92), "wait 1", Chat('y', 92), "wait 1"}},
+      {"only short lines: nothing sent, a wait of 0 after the fourth", L"a\r\nbb\r\nccc\r\n\r\nd", {"wait 0"}},
+      {"five lines",
+       L"line1\r\nline2\r\nline3\r\nline4\r\nline5",
+       {"chat line1", "wait 1", "chat line2", "wait 1", "chat line3", "wait 1", "chat line4", "wait 1", "wait 0",
+        "chat line5", "wait 1"}},
+      {"a closing CR LF makes an empty fourth line, counted",
+       L"one1\r\ntwo2\r\nthr3\r\n",
+       {"chat one1", "wait 1", "chat two2", "wait 1", "chat thr3", "wait 1", "wait 0"}},
+      {"a lone LF splits nothing and stays in a text of one line", L"first\nsecond", {"chat first\nsecond", "wait 1"}},
+      {"a LF is dropped from a line of several", L"first\nsecond\rthird", {"chat firstsecond", "wait 1", "chat third", "wait 1"}},
+      {"outside the code page: the default character", L"Gr\u00fc\u00df \u0100 \u20ac", {"chat Gr\xfc\xdf ? \x80", "wait 1"}},
+      {"empty text", L"", {}},
+  };
+  for (const Case& c : cases) {
+    sim::StandIn client;
+    client.SignOn("Tester");
+    client.OpenChatRoom();
+    SendRecord record(client);
+    const std::wstring text = c.text;
+    ChatSendLines(text, [&](int seconds) { record.Wait(seconds); });
+    EXPECT_EQ(record.Events(), c.events) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+}
+
+TEST(ChatSendLines, WithoutARoomSendsNothingAndNeverWaits) {
+  sim::StandIn client;
+  client.SignOn("Tester");
+  client.ClearJournal();
+  int waits = 0;
+  ChatSendLines(L"line1\r\nline2\r\nline3\r\nline4\r\nline5", [&](int) { ++waits; });
+  EXPECT_EQ(waits, 0);
+  EXPECT_TRUE(client.Journal().empty());
+}
+
+// Inside the real waits the program's own timer runs and posts its line.
+TEST(ChatSendLines, TheCallersTimerPostsBetweenTwoLines) {
+  sim::StandIn client;
+  client.SignOn("Tester");
+  client.OpenChatRoom();
+  ThreadTimer timer(300, [&timer] {
+    if (timer.ticks() != 1) return;
+    std::wstring own = L"timer line";
+    ChatSend(own);
+  });
+  ChatSendLines(L"line one\rline two");
+  std::vector<std::string> texts;
+  for (const auto& line : client.ChatLines()) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"line one", "timer line", "line two"}));
+}
+
+TEST(ChatPeopleCount, CountsTheFrontRoomsListOrGivesZero) {
+  sim::StandIn client;
+  EXPECT_EQ(ChatPeopleCount(), 0);
+  client.SignOn("Tester");
+  EXPECT_EQ(ChatPeopleCount(), 0);
+  sim::RoomOptions room;
+  for (int i = 0; i < 23; ++i) room.people.push_back("Person " + std::to_string(i));
+  client.OpenChatRoom(room);
+  EXPECT_EQ(ChatPeopleCount(), 23);
+  sim::RoomOptions front;
+  front.people = {"Ann", "Bob"};
+  client.OpenChatRoom(front);
+  EXPECT_EQ(ChatPeopleCount(), 2);
+}
+
+// --- The wait for a room ---
+
+using ChatWaitForRoomTest = EachBuildMode;
+INSTANTIATE_BUILD_MODES(ChatWaitForRoomTest);
+
+TEST_P(ChatWaitForRoomTest, EndsOnTheRoomWhateverItsBlanksAndCase) {
+  for (const char* caption : {"lobby12", "LOBBY 12", "Lob By 1 2"}) {
+    client.SignOn("Tester");
+    sim::RoomOptions options;
+    options.caption = "Town Square";
+    HWND room = client.OpenChatRoom(options);
+    ASSERT_TRUE(WaitFor([] { return FindChatRoomWindow() != nullptr; }));
+    client.SetCaptionLater(room, caption, 600);
+    ThreadTimer timer(50, nullptr);
+    std::wstring wanted = L"Lobby 12";
+    double start = ClockSeconds();
+    ChatWaitForRoom(wanted);
+    EXPECT_GE(ClockSeconds() - start, 0.5) << caption;
+    EXPECT_GE(timer.ticks(), 5) << caption << ": the caller's timer stood still";
+    EXPECT_EQ(wanted, L"lobby12") << caption;
+    client.CloseAll();
+  }
+}
+
+TEST_P(ChatWaitForRoomTest, AnEmptyNameEndsWithoutARoom) {
+  client.SignOn("Tester");
+  for (std::wstring wanted : {L"", L"   "}) {
+    ChatWaitForRoom(wanted);
+    EXPECT_EQ(wanted, L"");
+  }
+}
+
+// The box that shows instead of the room is pressed twice a pass, by sent
+// space keys, until it has gone; then the routine returns, whatever room shows.
+TEST_P(ChatWaitForRoomTest, PressesTheMessageBoxTwiceAPassUntilItGoes) {
+  for (const char* shown : {"Other Room", "Lobby 12"}) {
+    client.SignOn("Tester");
+    sim::RoomOptions options;
+    options.caption = shown;
+    client.OpenChatRoom(options);
+    ASSERT_TRUE(WaitFor([] { return FindChatRoomWindow() != nullptr; }));
+    const size_t answered = client.MessageBoxAnswers().size();
+    // Gone at the third press: the second pass's second press still
+    // reaches it on its way out, so the journal shows the pass whole.
+    HWND box = client.ShowStubbornMessageBox("The room is full.", 3);
+    client.ClearJournal();
+    std::wstring wanted = L"Lobby 12";
+    ChatWaitForRoom(wanted);
+    EXPECT_EQ(AOLMessageBox(), nullptr) << shown;
+    EXPECT_FALSE(IsWindowVisible(box)) << shown;
+    std::vector<ExpectedMessage> pass = {{WM_KEYDOWN, VK_SPACE, 0, false, ""},
+                                         {WM_KEYUP, VK_SPACE, 0, false, ""},
+                                         {WM_KEYDOWN, VK_SPACE, 0, false, ""},
+                                         {WM_KEYUP, VK_SPACE, 0, false, ""}};
+    std::vector<ExpectedMessage> twoPasses = pass;
+    twoPasses.insert(twoPasses.end(), pass.begin(), pass.end());
+    // The room's caption is read on the way (WM_GETTEXT): only the button's share counts here.
+    std::vector<sim::JournalEntry> presses;
+    for (const auto& e : client.Journal())
+      if (e.role.rfind("msgbox", 0) == 0) presses.push_back(e);
+    EXPECT_TRUE(SameSequence(presses, twoPasses)) << shown;
+    for (const auto& e : presses) EXPECT_EQ(e.role, "msgbox.button") << shown;
+    EXPECT_EQ(client.MessageBoxAnswers().size(), answered + 4) << shown;
+    client.CloseAll();
+  }
+}
+
+// --- A member's check box ---
+
+struct Step {
+  std::string role;
+  ExpectedMessage message;
+};
+
+// Each click is read before it is made and read again until it has shown.
+// The client answers a sent reading ahead of the clicks queued for it, so the
+// readings made while a click is on its way (between its two halves, or
+// repeated after it) vary from run to run: only the first reading after the
+// double-click and after each button-up is kept.
+std::vector<sim::JournalEntry> FirstReadings(const std::vector<sim::JournalEntry>& journal) {
+  std::vector<sim::JournalEntry> out;
+  bool reading = true;
+  for (const auto& e : journal) {
+    if (e.message == BM_GETCHECK) {
+      if (reading) out.push_back(e);
+      reading = false;
+      continue;
+    }
+    if (e.message == WM_LBUTTONUP || e.message == WM_LBUTTONDBLCLK) reading = true;
+    out.push_back(e);
+  }
+  return out;
+}
+
+void ExpectSteps(const std::vector<sim::JournalEntry>& journal, const std::vector<Step>& steps) {
+  std::vector<ExpectedMessage> messages;
+  std::vector<std::string> roles, got;
+  for (const Step& s : steps) messages.push_back(s.message), roles.push_back(s.role);
+  for (const auto& e : journal) got.push_back(e.role);
+  EXPECT_TRUE(SameSequence(journal, messages));
+  EXPECT_EQ(got, roles);
+}
+
+const Step kCount{"chat.people", {LB_GETCOUNT, 0, 0, false, ""}};
+const Step kRead{"member.check", {BM_GETCHECK, 0, 0, false, ""}};
+const Step kDown{"member.check", {WM_LBUTTONDOWN, 0, 0, true, ""}};
+const Step kUp{"member.check", {WM_LBUTTONUP, 0, 0, true, ""}};
+const Step kClose{"member", {WM_CLOSE, 0, 0, true, ""}};
+
+class MemberTick : public EachBuildMode {
+ protected:
+  void OpenRoom() {
+    client.SignOn("Tester");
+    sim::RoomOptions options;
+    options.people = {"Ann", "Bob", "Cid"};
+    client.OpenChatRoom(options);
+    ASSERT_TRUE(WaitFor([] { return FindChatRoomWindow() != nullptr; }));
+    client.ClearJournal();
+  }
+};
+INSTANTIATE_BUILD_MODES(MemberTick);
+
+TEST_P(MemberTick, AnIndexOutsideTheListDoesNothing) {
+  OpenRoom();
+  ChatMemberTickByIndex(3);
+  ExpectSteps(client.Journal(), {kCount});
+  // Below 0 no entry would be selected, and no member window would ever come.
+  ChatMemberTickByIndex(-1);
+  ExpectSteps(client.Journal(), {kCount});
+  EXPECT_TRUE(client.MemberVisits().empty());
+}
+
+TEST_P(MemberTick, ClicksTheLastEntrysBoxUntilItWasClickedWhileChecked) {
+  struct Case {
+    bool startsChecked;
+    std::vector<Step> clicks;
+  };
+  const Case cases[] = {
+      {false, {kRead, kDown, kUp, kRead, kDown, kUp, kRead}},
+      {true, {kRead, kDown, kUp, kRead}},
+  };
+  for (const Case& c : cases) {
+    client.SetMemberWindow(0, c.startsChecked, 0);
+    OpenRoom();
+    const size_t visits = client.MemberVisits().size();
+    ChatMemberTickByIndex(2);
+    ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == visits + 1; })) << c.startsChecked;
+    std::vector<Step> steps = {kCount,
+                               {"chat.people", {LB_SETCURSEL, 2, 0, false, ""}},
+                               {"chat.people", {WM_LBUTTONDBLCLK, 0, 0, true, ""}}};
+    steps.insert(steps.end(), c.clicks.begin(), c.clicks.end());
+    steps.push_back(kClose);
+    ExpectSteps(FirstReadings(client.Journal()), steps);
+    EXPECT_EQ(client.MemberVisits().back().name, "Cid");
+    EXPECT_FALSE(client.MemberVisits().back().checked) << c.startsChecked;
+    client.CloseAll();
+  }
+}
+
+// A member window that comes late is waited for while the caller's timer runs.
+TEST_P(MemberTick, WaitsForALateMemberWindowAndKeepsAnswering) {
+  client.SetMemberWindow(800, false, 0);
+  OpenRoom();
+  ThreadTimer timer(50, nullptr);
+  double start = ClockSeconds();
+  ChatMemberTickByIndex(0);
+  EXPECT_GE(ClockSeconds() - start, 0.7);
+  EXPECT_GE(timer.ticks(), 8);
+  ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == 1; }));
+  EXPECT_EQ(client.MemberVisits()[0].name, "Ann");
+  EXPECT_FALSE(client.MemberVisits()[0].checked);
+}
+
+// Clicks the client handles late are not clicked again meanwhile: each
+// reading waits until the click before it has shown, so the box ends unchecked.
+TEST_P(MemberTick, ClicksHandledLateStillLeaveTheBoxUnchecked) {
+  for (bool startsChecked : {false, true}) {
+    client.SetMemberWindow(0, startsChecked, 300);
+    OpenRoom();
+    const size_t visits = client.MemberVisits().size();
+    ChatMemberTickByIndex(1);
+    ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == visits + 1; }));
+    EXPECT_EQ(client.MemberVisits().back().name, "Bob");
+    EXPECT_FALSE(client.MemberVisits().back().checked) << startsChecked;
+    int downs = 0;
+    for (const auto& e : client.Journal()) downs += e.message == WM_LBUTTONDOWN;
+    EXPECT_EQ(downs, startsChecked ? 1 : 2);
+    client.CloseAll();
+  }
+}
+
+TEST(ChatMemberTickByIndex, WithoutARoomRefusesEveryIndex) {
+  sim::StandIn client;
+  client.SignOn("Tester");
+  client.ClearJournal();
+  ChatMemberTickByIndex(0);
+  EXPECT_TRUE(client.Journal().empty());
+}
+
+}  // namespace
