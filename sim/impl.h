@@ -82,6 +82,17 @@ struct StandIn::Impl {
   void StartStaging(HWND window);
   void StageNext(HWND window);
   void Forget(HWND topLevel);
+
+  // --- Mail windows and forwarding ---
+  bool knowsScreenNames = false;  // else every name but "*" exists
+  std::vector<std::string> knownScreenNames;
+  int composeBusyClicks = 0;
+  HWND BuildErrorWindow(const std::string& viewText);
+  HWND BuildCompose(const std::string& subject);
+  HWND BuildForwardableMail(const std::string& subject, const std::string& body);
+  // Shows the "Error" window when sendTo names someone who does not exist:
+  // true, and the mail must not go.
+  bool RefuseUnknownRecipients(const std::string& sendTo);
 };
 
 }  // namespace sim

@@ -152,6 +152,28 @@ class StandIn {
   std::vector<Mail> Mails() const;
   std::vector<InstantMessage> InstantMessages() const;
 
+  // --- Mail windows and forwarding ---
+  // The screen names that exist, blanks and letter case not counting; until
+  // this is set every name does. "*" never does. A mail whose send-to names
+  // one that does not exist is not sent: the client keeps the mail open and
+  // shows its "Error" window, whose "_AOL_View" reads two headings and then
+  // one line "name - reason" for each such name.
+  void SetKnownScreenNames(const std::vector<std::string>& names);
+  // The first n clicks on a compose window's send icon go unanswered, as
+  // while the client is busy.
+  void SetComposeBusyClicks(int n);
+  // An opened mail captioned with its subject: one "RICHCNTL" holding the
+  // body and eight "_AOL_Icon"; the 7th opens a compose window to forward it,
+  // with the subject "Fwd: " + subject.
+  HWND OpenForwardableMail(const std::string& subject, const std::string& body);
+  // A compose window: "_AOL_Static" "Send Now", three "_AOL_Edit" (send-to,
+  // copy-to, subject), a "RICHCNTL", an "_AOL_Combobox", an "_AOL_FontCombo"
+  // and fourteen "_AOL_Icon"; a click on the 12th sends the mail (recorded,
+  // and the window closes).
+  HWND OpenComposeWindow(const std::string& subject);
+  // An "Error" window whose "_AOL_View" holds exactly viewText.
+  HWND OpenErrorWindow(const std::string& viewText);
+
   struct Impl;
 
  private:

@@ -1,5 +1,5 @@
 // "Write Mail": three fields, the message, two combo boxes and a row of icons;
-// the 14th icon sends.
+// the 14th icon sends, unless the mail names someone who does not exist.
 #include <array>
 #include <memory>
 
@@ -10,14 +10,40 @@ namespace sim {
 
 namespace {
 constexpr int kSendIcon = 14;
+
+// --- Mail windows and forwarding ---
+// Closing a mail that holds text and was not sent asks first; the window
+// goes once the question is answered, whichever the answer.
+constexpr UINT_PTR kAnswerTimer = 1;
+Handler AskBeforeClosingUnsent(StandIn::Impl* impl, std::shared_ptr<std::array<HWND, 4>> fields) {
+  auto box = std::make_shared<HWND>();
+  return [impl, fields, box](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message == WM_TIMER && wParam == kAnswerTimer) {
+      if (!IsWindow(*box)) DestroyWindow(window);
+      result = 0;
+      return true;
+    }
+    if (message != WM_CLOSE) return false;
+    if (!*box) {
+      bool unsent = false;
+      for (HWND field : *fields) unsent = unsent || !TextOf(field).empty();
+      if (!unsent) return false;
+      *box = impl->BuildMessageBox("This mail has not been sent. Do you want to save it?", true);
+      SetTimer(window, kAnswerTimer, 50, nullptr);
+    }
+    result = 0;
+    return true;
+  };
 }
+// --- end Mail windows and forwarding ---
+}  // namespace
 
 HWND StandIn::Impl::BuildWriteMail() {
-  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
-                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
-                              380, "mail");
   auto fields = std::make_shared<std::array<HWND, 4>>();  // the three edits and the message
   Impl* impl = this;
+  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
+                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
+                              380, "mail", AskBeforeClosingUnsent(this, fields));
   for (int i = 0; i < 3; ++i)
     Add(window, [=] {
       (*fields)[i] = CreateControl(impl, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8 + 28 * i, 300, 24,
@@ -36,6 +62,7 @@ HWND StandIn::Impl::BuildWriteMail() {
       if (n == kSendIcon)
         handler = OnClick([impl, window, fields](HWND) {
           const auto& f = *fields;
+          if (impl->RefuseUnknownRecipients(TextOf(f[0]))) return;  // --- Mail windows and forwarding ---
           impl->Add(impl->mails, Mail{TextOf(f[0]), TextOf(f[1]), TextOf(f[2]), TextOf(f[3])});
           DestroyLater(window);
         });

@@ -9,13 +9,6 @@ namespace {
 constexpr wchar_t kCr = L'\r';
 constexpr wchar_t kLf = L'\n';
 
-// The platform's mapping maps one character to one character, so a position
-// in the lowered copy is the same position in the original.
-std::wstring Lowered(std::wstring text) {
-  if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
-  return text;
-}
-
 // A character that neither mapping changes: no other character lowers to it
 // (what lowers to a character is its capital, and a character with a capital
 // uppers to it), so a find text of such characters can be compared exactly.
@@ -34,14 +27,19 @@ std::wstring WithoutLf(std::wstring line) {
 
 }  // namespace
 
+std::wstring LowerText(std::wstring text) {
+  if (!text.empty()) CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
 std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std::wstring& replacement) {
   if (find.empty()) return text;
   // The styling tables search for strokes, never letters: they skip the
   // lowered copy of a text that may be megabytes long.
   const bool exact = std::all_of(find.begin(), find.end(), Uncased);
-  const std::wstring lowText = exact ? std::wstring() : Lowered(text);
+  const std::wstring lowText = exact ? std::wstring() : LowerText(text);
   const std::wstring& haystack = exact ? text : lowText;
-  const std::wstring lowFind = Lowered(find);
+  const std::wstring lowFind = LowerText(find);
   size_t p = haystack.find(lowFind);
   if (p == std::wstring::npos) return text;
   // One pass over the original: a search that resumes right behind an

@@ -18,6 +18,10 @@
 // leaves text as it is.
 std::wstring ReplaceText(std::wstring& text, const std::wstring& find, const std::wstring& replacement);
 
+// The text in lower case by the platform's mapping, one character for one,
+// so a position in the result is the same position in the text.
+std::wstring LowerText(std::wstring text);
+
 // 0 for the empty text, else 1 plus the number of CRs.
 int CountLines(const std::wstring& text);
 // Line n without its CR and its LFs.

@@ -1,0 +1,43 @@
+// An opened mail that can be forwarded: its subject as caption, the body in
+// one "RICHCNTL" and eight icons, the 7th of which opens a compose window
+// for the forward.
+#include "sim/impl.h"
+#include "sim/window_kit.h"
+
+namespace sim {
+
+namespace {
+constexpr int kIcons = 8;
+constexpr int kForwardIcon = 7;
+}  // namespace
+
+HWND StandIn::Impl::BuildForwardableMail(const std::string& subject, const std::string& body) {
+  HWND window = CreateControl(this, runner, "AOL Child", subject,
+                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 420,
+                              300, "openmail");
+  Impl* impl = this;
+  Add(window, [=] {
+    CreateControl(impl, window, "RICHCNTL", body, WS_BORDER | ES_MULTILINE | ES_READONLY, 8, 8, 396, 200,
+                  "openmail.text");
+  });
+  for (int n = 1; n <= kIcons; ++n)
+    Add(window, [=] {
+      Handler handler;
+      if (n == kForwardIcon)
+        handler = OnClick([impl, subject](HWND) { impl->Land(impl->BuildCompose("Fwd: " + subject)); });
+      CreateControl(impl, window, "_AOL_Icon", n == kForwardIcon ? "Forward" : std::to_string(n), WS_BORDER,
+                    8 + 48 * (n - 1), 216, 44, 30, "openmail.icon" + std::to_string(n), handler);
+    });
+  return window;
+}
+
+HWND StandIn::OpenForwardableMail(const std::string& subject, const std::string& body) {
+  HWND window = nullptr;
+  Run([&] {
+    impl_->BuildFrame();
+    window = impl_->Land(impl_->BuildForwardableMail(subject, body));
+  });
+  return window;
+}
+
+}  // namespace sim
