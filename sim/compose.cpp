@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "sim/impl.h"
+#include "sim/unsent_mail.h"
 #include "sim/window_kit.h"
 
 namespace sim {
@@ -15,10 +16,10 @@ constexpr int kSendIcon = 12;
 }  // namespace
 
 HWND StandIn::Impl::BuildCompose(const std::string& subject) {
+  auto fields = std::make_shared<std::array<HWND, 4>>();  // send-to, copy-to, subject, message
   HWND window = CreateControl(this, runner, "AOL Child", subject.empty() ? "(no subject)" : subject,
                               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
-                              400, "compose");
-  auto fields = std::make_shared<std::array<HWND, 4>>();  // send-to, copy-to, subject, message
+                              400, "compose", AskBeforeClosingUnsent(this, fields));
   auto clicks = std::make_shared<int>(0);
   Impl* impl = this;
   Add(window, [=] { CreateControl(impl, window, "_AOL_Static", "Send Now", 0, 460, 330, 84, 20, "compose.sendnow"); });

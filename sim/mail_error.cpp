@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kHeadings[] = "Your mail could not be sent to these addresses:\r\nAddress - Problem";
 constexpr char kReason[] = " - Not a known member";
+constexpr UINT_PTR kShowTimer = 1;
 
 // Screen names match with blanks left out and letter case ignored.
 std::string Folded(const std::string& name) {
@@ -32,11 +33,20 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 HWND StandIn::Impl::BuildErrorWindow(const std::string& viewText) {
+  Impl* impl = this;
+  // Shown late, it waits under the runner, where no search finds it.
+  Handler showLate = [impl](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (message != WM_TIMER || wParam != kShowTimer) return false;
+    KillTimer(window, kShowTimer);
+    impl->Land(window);
+    result = 0;
+    return true;
+  };
   HWND window = CreateControl(this, runner, "AOL Child", "Error",
                               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 420,
-                              240, "error");
-  Impl* impl = this;
-  Add(window, [=] { CreateControl(impl, window, "_AOL_View", viewText, WS_BORDER, 8, 8, 396, 190, "error.view"); });
+                              240, "error", showLate);
+  // Set after creation: a caption of megabytes does not pass through window creation.
+  Add(window, [=] { SetText(CreateControl(impl, window, "_AOL_View", "", WS_BORDER, 8, 8, 396, 190, "error.view"), viewText); });
   return window;
 }
 
@@ -56,8 +66,13 @@ bool StandIn::Impl::RefuseUnknownRecipients(const std::string& sendTo) {
     text += "\r\n" + name + kReason;
     refused = true;
   }
-  if (refused) Land(BuildErrorWindow(text));
-  return refused;
+  if (!refused) return false;
+  HWND error = BuildErrorWindow(text);
+  if (mailErrorDelay)
+    SetTimer(error, kShowTimer, mailErrorDelay, nullptr);
+  else
+    Land(error);
+  return true;
 }
 
 void StandIn::SetKnownScreenNames(const std::vector<std::string>& names) {
@@ -65,6 +80,10 @@ void StandIn::SetKnownScreenNames(const std::vector<std::string>& names) {
     impl_->knowsScreenNames = true;
     impl_->knownScreenNames = names;
   });
+}
+
+void StandIn::SetMailErrorDelay(DWORD ms) {
+  Run([&] { impl_->mailErrorDelay = ms; });
 }
 
 HWND StandIn::OpenErrorWindow(const std::string& viewText) {

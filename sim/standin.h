@@ -162,6 +162,10 @@ class StandIn {
   // The first n clicks on a compose window's send icon go unanswered, as
   // while the client is busy.
   void SetComposeBusyClicks(int n);
+  // The client takes ms to show its "Error" window for a mail it refused,
+  // and as long to ask when a mail window that holds a mail not sent is
+  // closed (it asks through its "America Online" box: "&Yes", "&No").
+  void SetMailErrorDelay(DWORD ms);
   // An opened mail captioned with its subject: one "RICHCNTL" holding the
   // body and eight "_AOL_Icon"; the 7th opens a compose window to forward it,
   // with the subject "Fwd: " + subject.

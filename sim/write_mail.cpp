@@ -4,39 +4,14 @@
 #include <memory>
 
 #include "sim/impl.h"
+#include "sim/unsent_mail.h"
 #include "sim/window_kit.h"
 
 namespace sim {
 
 namespace {
 constexpr int kSendIcon = 14;
-
-// --- Mail windows and forwarding ---
-// Closing a mail that holds text and was not sent asks first; the window
-// goes once the question is answered, whichever the answer.
-constexpr UINT_PTR kAnswerTimer = 1;
-Handler AskBeforeClosingUnsent(StandIn::Impl* impl, std::shared_ptr<std::array<HWND, 4>> fields) {
-  auto box = std::make_shared<HWND>();
-  return [impl, fields, box](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message == WM_TIMER && wParam == kAnswerTimer) {
-      if (!IsWindow(*box)) DestroyWindow(window);
-      result = 0;
-      return true;
-    }
-    if (message != WM_CLOSE) return false;
-    if (!*box) {
-      bool unsent = false;
-      for (HWND field : *fields) unsent = unsent || !TextOf(field).empty();
-      if (!unsent) return false;
-      *box = impl->BuildMessageBox("This mail has not been sent. Do you want to save it?", true);
-      SetTimer(window, kAnswerTimer, 50, nullptr);
-    }
-    result = 0;
-    return true;
-  };
 }
-// --- end Mail windows and forwarding ---
-}  // namespace
 
 HWND StandIn::Impl::BuildWriteMail() {
   auto fields = std::make_shared<std::array<HWND, 4>>();  // the three edits and the message
