@@ -1,6 +1,6 @@
 // A mail compose window as the client opens it to forward a mail: the
 // "Send Now" label, send-to, copy-to and subject, the message, two combo
-// boxes and fourteen icons; the 12th sends.
+// boxes and fourteen icons (unless a scenario sets fewer); the 12th sends.
 #include <array>
 #include <memory>
 
@@ -11,7 +11,6 @@
 namespace sim {
 
 namespace {
-constexpr int kIcons = 14;
 constexpr int kSendIcon = 12;
 }  // namespace
 
@@ -36,7 +35,7 @@ HWND StandIn::Impl::BuildCompose(const std::string& subject) {
   Add(window, [=] {
     CreateControl(impl, window, "_AOL_FontCombo", "", CBS_DROPDOWNLIST, 428, 8, 116, 120, "compose.font");
   });
-  for (int n = 1; n <= kIcons; ++n)
+  for (int n = 1; n <= composeIcons; ++n)
     Add(window, [=] {
       Handler handler;
       if (n == kSendIcon)
@@ -55,6 +54,10 @@ HWND StandIn::Impl::BuildCompose(const std::string& subject) {
 
 void StandIn::SetComposeBusyClicks(int n) {
   Run([&] { impl_->composeBusyClicks = n; });
+}
+
+void StandIn::SetComposeIcons(int count) {
+  Run([&] { impl_->composeIcons = count; });
 }
 
 HWND StandIn::OpenComposeWindow(const std::string& subject) {

@@ -87,6 +87,7 @@ struct StandIn::Impl {
   bool knowsScreenNames = false;  // else every name but "*" exists
   std::vector<std::string> knownScreenNames;
   int composeBusyClicks = 0;
+  int composeIcons = 14;
   DWORD mailErrorDelay = 0;
   HWND BuildErrorWindow(const std::string& viewText);
   HWND BuildCompose(const std::string& subject);

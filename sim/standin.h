@@ -162,6 +162,8 @@ class StandIn {
   // The first n clicks on a compose window's send icon go unanswered, as
   // while the client is busy.
   void SetComposeBusyClicks(int n);
+  // How many "_AOL_Icon" the compose windows opened from now on hold (14 unless set).
+  void SetComposeIcons(int count);
   // The client takes ms to show its "Error" window for a mail it refused,
   // and as long to ask when a mail window that holds a mail not sent is
   // closed (it asks through its "America Online" box: "&Yes", "&No").
