@@ -16,9 +16,15 @@ HWND FindAOLMdiClient() { return FindWindowExA(FindAOLFrame(), nullptr, "MDIClie
 
 HWND FindAOLChild(const std::function<bool(HWND)>& test) {
   HWND mdi = FindAOLMdiClient();
-  for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
-       child = FindWindowExA(mdi, child, "AOL Child", nullptr)) {
+  HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
+  while (child) {
     if (test(child)) return child;
+    HWND next = FindWindowExA(mdi, child, "AOL Child", nullptr);
+    // The client closes its windows while we walk them: the search after a
+    // window that has just gone finds nothing, though windows behind it are
+    // still there. The walk then starts again from the front.
+    if (!next && mdi && !IsChild(mdi, child)) next = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
+    child = next;
   }
   return nullptr;
 }

@@ -110,7 +110,7 @@ struct StandIn::Impl {
   HWND BuildMailbox(const std::vector<std::vector<std::string>>& pages, const MailListOptions& options);
   HWND BuildSavedMail(const std::vector<std::string>& items, const MailListOptions& options);
   // An opened mail, built under the runner like the other children: Land it.
-  HWND BuildOpenMail(const std::string& caption, const std::string& body);
+  HWND BuildOpenMail(const std::string& subject, const std::string& body);
 
   // --- Chat people list and member windows ---
   std::shared_ptr<PeopleMemory> peopleMemory;  // the records behind the lists' item data
@@ -121,6 +121,18 @@ struct StandIn::Impl {
   PeopleListFaults peopleFaults;
   void FillPeopleList(HWND list, const RoomOptions& options);
   HWND BuildMemberWindow(const std::string& name);
+
+  // --- Mail windows and forwarding ---
+  bool knowsScreenNames = false;  // else every name but "*" exists
+  std::vector<std::string> knownScreenNames;
+  int composeBusyClicks = 0;
+  int composeIcons = 14;
+  DWORD mailErrorDelay = 0;
+  HWND BuildErrorWindow(const std::string& viewText);
+  HWND BuildCompose(const std::string& subject);
+  // Shows the "Error" window when sendTo names someone who does not exist:
+  // true, and the mail must not go.
+  bool RefuseUnknownRecipients(const std::string& sendTo);
 };
 
 }  // namespace sim

@@ -257,6 +257,34 @@ class StandIn {
   // its presses-th press.
   HWND ShowStubbornMessageBox(const std::string& text, int presses);
 
+  // --- Mail windows and forwarding ---
+  // The screen names that exist, blanks and letter case not counting; until
+  // this is set every name does. "*" never does. A mail whose send-to names
+  // one that does not exist is not sent: the client keeps the mail open and
+  // shows its "Error" window, whose "_AOL_View" reads two headings and then
+  // one line "name - reason" for each such name.
+  void SetKnownScreenNames(const std::vector<std::string>& names);
+  // The first n clicks on a compose window's send icon go unanswered, as
+  // while the client is busy.
+  void SetComposeBusyClicks(int n);
+  // How many "_AOL_Icon" the compose windows opened from now on hold (14 unless set).
+  void SetComposeIcons(int count);
+  // The client takes ms to show its "Error" window for a mail it refused,
+  // and as long to ask when a mail window that holds a mail not sent is
+  // closed (it asks through its "America Online" box: "&Yes", "&No").
+  void SetMailErrorDelay(DWORD ms);
+  // An opened mail captioned with its subject: one "RICHCNTL" holding the
+  // body and eight "_AOL_Icon"; the 7th opens a compose window to forward it,
+  // with the subject "Fwd: " + subject.
+  HWND OpenMail(const std::string& subject, const std::string& body);
+  // A compose window: "_AOL_Static" "Send Now", three "_AOL_Edit" (send-to,
+  // copy-to, subject), a "RICHCNTL", an "_AOL_Combobox", an "_AOL_FontCombo"
+  // and fourteen "_AOL_Icon"; a click on the 12th sends the mail (recorded,
+  // and the window closes).
+  HWND OpenComposeWindow(const std::string& subject);
+  // An "Error" window whose "_AOL_View" holds exactly viewText.
+  HWND OpenErrorWindow(const std::string& viewText);
+
   struct Impl;
 
   // For the readers' test: a top-level window whose caption, text and item 0

@@ -1,9 +1,10 @@
 // "Write Mail": three fields, the message, two combo boxes and a row of icons;
-// the 14th icon sends.
+// the 14th icon sends, unless the mail names someone who does not exist.
 #include <array>
 #include <memory>
 
 #include "sim/impl.h"
+#include "sim/unsent_mail.h"
 #include "sim/window_kit.h"
 
 namespace sim {
@@ -13,11 +14,11 @@ constexpr int kSendIcon = 14;
 }
 
 HWND StandIn::Impl::BuildWriteMail() {
-  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
-                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
-                              380, "mail");
   auto fields = std::make_shared<std::array<HWND, 4>>();  // the three edits and the message
   Impl* impl = this;
+  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
+                              WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
+                              380, "mail", AskBeforeClosingUnsent(this, fields));
   for (int i = 0; i < 3; ++i)
     Add(window, [=] {
       (*fields)[i] = CreateControl(impl, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8 + 28 * i, 300, 24,
@@ -36,6 +37,7 @@ HWND StandIn::Impl::BuildWriteMail() {
       if (n == kSendIcon)
         handler = OnClick([impl, window, fields](HWND) {
           const auto& f = *fields;
+          if (impl->RefuseUnknownRecipients(TextOf(f[0]))) return;  // --- Mail windows and forwarding ---
           impl->Add(impl->mails, Mail{TextOf(f[0]), TextOf(f[1]), TextOf(f[2]), TextOf(f[3])});
           DestroyLater(window);
         });
