@@ -68,6 +68,16 @@ struct StandIn::Impl {
   HWND BuildChatRoom(const RoomOptions& options);
   void BuildToolbar(HWND frame);
   void ApplyMenuBar(const std::vector<MenuSpec>& menus);
+  // A mail form: caption, the role its windows are journaled under, the
+  // subject it starts with, whether it shows "Send Now", its icons and the
+  // one that sends, and the clicks that icon lets go unanswered first.
+  struct MailForm {
+    std::string caption, role, subject;
+    bool sendNowLabel;
+    int icons, sendIcon;
+    const int* busyClicks = nullptr;
+  };
+  HWND BuildMailForm(const MailForm& form);
   HWND BuildWriteMail();
   HWND BuildInstantMessage(const std::string& to);
   // The box goes at the presses-th press of a button.

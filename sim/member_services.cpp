@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "sim/impl.h"
+#include "sim/later.h"
 #include "sim/window_kit.h"
 
 namespace sim {
@@ -33,26 +34,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// Work for later on the stand-in's own thread: at once for 0 ms, else on a
-// timer of the thread, so it keeps answering meanwhile.
-thread_local std::map<UINT_PTR, std::function<void()>> t_later;
-
-void CALLBACK RunLater(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  auto it = t_later.find(id);
-  if (it == t_later.end()) return;
-  std::function<void()> work = std::move(it->second);
-  t_later.erase(it);
-  Internal internal;
-  work();
-}
-
+// At once for 0 ms, else later on the stand-in's thread, which keeps answering meanwhile.
 void After(DWORD ms, std::function<void()> work) {
-  if (ms == 0) {
+  if (ms == 0)
     work();
-    return;
-  }
-  t_later[SetTimer(nullptr, 0, ms, RunLater)] = std::move(work);
+  else
+    Later(ms, std::move(work));
 }
 
 // The client shows one modal of a kind at a time; a click while it shows,

@@ -1,5 +1,8 @@
-// "Write Mail": three fields, the message, two combo boxes and a row of icons;
-// the 14th icon sends, unless the mail names someone who does not exist.
+// The client's two mail forms. "Write Mail" and the compose window it opens
+// to forward a mail hold the same controls: send-to, copy-to and subject,
+// the message, two combo boxes and a row of icons, one of which sends
+// (unless the mail names someone who does not exist). The compose window
+// also shows its "Send Now" label, first.
 #include <array>
 #include <memory>
 
@@ -9,43 +12,46 @@
 
 namespace sim {
 
-namespace {
-constexpr int kSendIcon = 14;
-}
-
-HWND StandIn::Impl::BuildWriteMail() {
+HWND StandIn::Impl::BuildMailForm(const MailForm& form) {
   auto fields = std::make_shared<std::array<HWND, 4>>();  // the three edits and the message
+  auto clicks = std::make_shared<int>(0);
   Impl* impl = this;
-  HWND window = CreateControl(this, runner, "AOL Child", "Write Mail",
+  const std::string role = form.role;
+  HWND window = CreateControl(this, runner, "AOL Child", form.caption,
                               WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 560,
-                              380, "mail", AskBeforeClosingUnsent(this, fields));
+                              400, role, AskBeforeClosingUnsent(this, fields));
+  if (form.sendNowLabel)
+    Add(window, [=] { CreateControl(impl, window, "_AOL_Static", "Send Now", 0, 460, 370, 84, 20, role + ".sendnow"); });
   for (int i = 0; i < 3; ++i)
-    Add(window, [=] {
-      (*fields)[i] = CreateControl(impl, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8 + 28 * i, 300, 24,
-                                   "mail.edit" + std::to_string(i + 1));
+    Add(window, [=, subject = form.subject] {
+      (*fields)[i] = CreateControl(impl, window, "_AOL_Edit", i == 2 ? subject : "", WS_BORDER | ES_AUTOHSCROLL, 8,
+                                   8 + 28 * i, 300, 24, role + ".edit" + std::to_string(i + 1));
     });
   Add(window, [=] {
-    (*fields)[3] = CreateControl(impl, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8, 96, 536, 200, "mail.body");
+    (*fields)[3] = CreateControl(impl, window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE, 8, 96, 536, 200, role + ".body");
   });
-  Add(window, [=] { CreateControl(impl, window, "_AOL_Combobox", "", CBS_DROPDOWNLIST, 320, 8, 100, 120, "mail.combo"); });
+  Add(window, [=] { CreateControl(impl, window, "_AOL_Combobox", "", CBS_DROPDOWNLIST, 320, 8, 100, 120, role + ".combo"); });
   Add(window, [=] {
-    CreateControl(impl, window, "_AOL_FontCombo", "", CBS_DROPDOWNLIST, 428, 8, 116, 120, "mail.font");
+    CreateControl(impl, window, "_AOL_FontCombo", "", CBS_DROPDOWNLIST, 428, 8, 116, 120, role + ".font");
   });
-  for (int n = 1; n <= writeMailIcons; ++n)
-    Add(window, [=] {
+  for (int n = 1; n <= form.icons; ++n)
+    Add(window, [=, sendIcon = form.sendIcon, busyClicks = form.busyClicks] {
       Handler handler;
-      if (n == kSendIcon)
-        handler = OnClick([impl, window, fields](HWND) {
+      if (n == sendIcon)
+        handler = OnClick([impl, window, fields, clicks, busyClicks](HWND) {
+          if (busyClicks && ++*clicks <= *busyClicks) return;
           const auto& f = *fields;
-          if (impl->RefuseUnknownRecipients(TextOf(f[0]))) return;  // --- Mail windows and forwarding ---
+          if (impl->RefuseUnknownRecipients(TextOf(f[0]))) return;
           impl->Add(impl->mails, Mail{TextOf(f[0]), TextOf(f[1]), TextOf(f[2]), TextOf(f[3])});
           DestroyLater(window);
         });
-      CreateControl(impl, window, "_AOL_Icon", n == kSendIcon ? "Send" : std::to_string(n), WS_BORDER,
-                    8 + 38 * ((n - 1) % 14), 304 + 34 * ((n - 1) / 14), 36, 30, "mail.icon" + std::to_string(n),
+      CreateControl(impl, window, "_AOL_Icon", n == sendIcon ? "Send" : std::to_string(n), WS_BORDER,
+                    8 + 38 * ((n - 1) % 14), 304 + 34 * ((n - 1) / 14), 36, 30, role + ".icon" + std::to_string(n),
                     handler);
     });
   return window;
 }
+
+HWND StandIn::Impl::BuildWriteMail() { return BuildMailForm({"Write Mail", "mail", "", false, writeMailIcons, 14}); }
 
 }  // namespace sim

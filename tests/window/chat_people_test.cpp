@@ -251,7 +251,10 @@ TEST(ChatPeopleRead, OneProcessHandleForThePassClosedOnEveryRoad) {
   for (const Case& c : cases) {
     sim::StandInProcess client(c.arguments);
     ASSERT_TRUE(client.Running()) << c.name;
-    // Whatever the window system opens once for a thread is open by now.
+    // Whatever the window system opens once for a thread is open by now:
+    // a window of its own, a caption of the client's read, a pass.
+    { OwnBox warm("LISTBOX"); }
+    GetUserScreenName();
     ReadNames();
     const std::vector<HANDLE> before = OpenHandles();
     std::vector<std::vector<HANDLE>> during;
