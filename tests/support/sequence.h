@@ -18,6 +18,12 @@ struct ExpectedMessage {
   std::string text;  // Windows-1252 bytes that came with it (WM_SETTEXT)
 };
 
+// One message expected at the window of a role.
+struct Step {
+  std::string role;
+  ExpectedMessage message;
+};
+
 // The journal entries that reached window, in order.
 inline std::vector<sim::JournalEntry> EntriesFor(const std::vector<sim::JournalEntry>& journal, HWND window) {
   std::vector<sim::JournalEntry> out;
@@ -54,4 +60,46 @@ inline ::testing::AssertionResult SameSequence(const std::vector<sim::JournalEnt
                                            << Describe(w.message, w.wParam, w.lParam, w.posted, w.text);
   }
   return ::testing::AssertionSuccess();
+}
+
+// got against steps: each message as SameSequence compares it, and each at
+// the window of its step's role.
+inline ::testing::AssertionResult SameSteps(const std::vector<sim::JournalEntry>& got, const std::vector<Step>& steps) {
+  std::vector<ExpectedMessage> want;
+  for (const Step& s : steps) want.push_back(s.message);
+  ::testing::AssertionResult same = SameSequence(got, want);
+  if (!same) return same;
+  for (size_t i = 0; i < got.size(); ++i)
+    if (got[i].role != steps[i].role)
+      return ::testing::AssertionFailure() << "message " << i << " reached " << got[i].role << ", want "
+                                           << steps[i].role;
+  return ::testing::AssertionSuccess();
+}
+
+// The journal entries of these messages, in order.
+inline std::vector<sim::JournalEntry> Only(const std::vector<sim::JournalEntry>& journal,
+                                           const std::vector<UINT>& messages) {
+  std::vector<sim::JournalEntry> out;
+  for (const auto& e : journal)
+    for (UINT m : messages)
+      if (e.message == m) out.push_back(e);
+  return out;
+}
+
+inline std::vector<sim::JournalEntry> Clicks(const std::vector<sim::JournalEntry>& journal) {
+  return Only(journal, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+}
+
+// The journal entries that reached a window of the role, in order.
+inline std::vector<sim::JournalEntry> WithRole(const std::vector<sim::JournalEntry>& journal, const std::string& role) {
+  std::vector<sim::JournalEntry> out;
+  for (const auto& e : journal)
+    if (e.role == role) out.push_back(e);
+  return out;
+}
+
+inline std::vector<std::string> Roles(const std::vector<sim::JournalEntry>& entries) {
+  std::vector<std::string> out;
+  for (const auto& e : entries) out.push_back(e.role);
+  return out;
 }

@@ -189,11 +189,6 @@ TEST_P(ChatWaitForRoomTest, PressesTheMessageBoxTwiceAPassUntilItGoes) {
 
 // --- A member's check box ---
 
-struct Step {
-  std::string role;
-  ExpectedMessage message;
-};
-
 // Each click is read before it is made and read again until it has shown.
 // The client answers a sent reading ahead of the clicks queued for it, so the
 // readings made while a click is on its way (between its two halves, or
@@ -214,14 +209,6 @@ std::vector<sim::JournalEntry> FirstReadings(const std::vector<sim::JournalEntry
   return out;
 }
 
-void ExpectSteps(const std::vector<sim::JournalEntry>& journal, const std::vector<Step>& steps) {
-  std::vector<ExpectedMessage> messages;
-  std::vector<std::string> roles, got;
-  for (const Step& s : steps) messages.push_back(s.message), roles.push_back(s.role);
-  for (const auto& e : journal) got.push_back(e.role);
-  EXPECT_TRUE(SameSequence(journal, messages));
-  EXPECT_EQ(got, roles);
-}
 
 const Step kCount{"chat.people", {LB_GETCOUNT, 0, 0, false, ""}};
 const Step kRead{"member.check", {BM_GETCHECK, 0, 0, false, ""}};
@@ -245,10 +232,10 @@ INSTANTIATE_BUILD_MODES(MemberTick);
 TEST_P(MemberTick, AnIndexOutsideTheListDoesNothing) {
   OpenRoom();
   ChatMemberTickByIndex(3);
-  ExpectSteps(client.Journal(), {kCount});
+  EXPECT_TRUE(SameSteps(client.Journal(), {kCount}));
   // Below 0 no entry would be selected, and no member window would ever come.
   ChatMemberTickByIndex(-1);
-  ExpectSteps(client.Journal(), {kCount});
+  EXPECT_TRUE(SameSteps(client.Journal(), {kCount}));
   EXPECT_TRUE(client.MemberVisits().empty());
 }
 
@@ -272,7 +259,7 @@ TEST_P(MemberTick, ClicksTheLastEntrysBoxUntilItWasClickedWhileChecked) {
                                {"chat.people", {WM_LBUTTONDBLCLK, 0, 0, true, ""}}};
     steps.insert(steps.end(), c.clicks.begin(), c.clicks.end());
     steps.push_back(kClose);
-    ExpectSteps(FirstReadings(client.Journal()), steps);
+    EXPECT_TRUE(SameSteps(FirstReadings(client.Journal()), steps));
     EXPECT_EQ(client.MemberVisits().back().name, "Cid");
     EXPECT_FALSE(client.MemberVisits().back().checked) << c.startsChecked;
     client.CloseAll();

@@ -17,31 +17,6 @@
 
 namespace {
 
-std::vector<sim::JournalEntry> Only(const std::vector<sim::JournalEntry>& journal, std::vector<UINT> messages) {
-  std::vector<sim::JournalEntry> out;
-  for (const auto& e : journal)
-    for (UINT m : messages)
-      if (e.message == m) out.push_back(e);
-  return out;
-}
-
-std::vector<sim::JournalEntry> Clicks(const std::vector<sim::JournalEntry>& journal) {
-  return Only(journal, {WM_LBUTTONDOWN, WM_LBUTTONUP});
-}
-
-std::vector<sim::JournalEntry> WithRole(const std::vector<sim::JournalEntry>& journal, const std::string& role) {
-  std::vector<sim::JournalEntry> out;
-  for (const auto& e : journal)
-    if (e.role == role) out.push_back(e);
-  return out;
-}
-
-std::vector<std::string> Roles(const std::vector<sim::JournalEntry>& entries) {
-  std::vector<std::string> out;
-  for (const auto& e : entries) out.push_back(e.role);
-  return out;
-}
-
 const std::vector<ExpectedMessage> kSentClick = {{WM_LBUTTONDOWN, 0, 0, false, ""}, {WM_LBUTTONUP, 0, 0, false, ""}};
 
 // What had reached the stand-in when the code under test first yielded: a
