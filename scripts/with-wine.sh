@@ -28,12 +28,27 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 if [ "${WITH_WINE_DISPLAY:-}" != keep ] || [ -z "${DISPLAY:-}" ]; then
-  n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb claims a free display itself and writes its number once it accepts
+  # clients: two runs started at once can never share one server.
+  display_file=$(mktemp)
+  xvfb_log=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$xvfb_log" 2>&1 &
   xvfb_pid=$!
+  for _ in $(seq 300); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  n=$(head -n 1 "$display_file")
+  rm -f "$display_file"
+  if [ -z "$n" ]; then
+    echo "with-wine.sh: Xvfb did not start; it said:" >&2
+    cat "$xvfb_log" >&2
+    rm -f "$xvfb_log"
+    exit 1
+  fi
+  rm -f "$xvfb_log"
   export DISPLAY=":$n"
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 fi
 
 wineserver -p
