@@ -3,8 +3,8 @@
 # make demo   the program beside the stand-in client, one idle period, a screenshot
 # make bench  the benchmark programs
 JOBS := $(shell nproc)
-CONFIGURE = cmake -S . -B build/$(1) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(1).cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-exec >/dev/null
+CONFIGURE = cmake -S . -B build/$(1) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw.cmake -DQUORLINE_ARCH=$(1) \
+  -DCMAKE_BUILD_TYPE=Release -DQUORLINE_TEST_SHARDS=$(JOBS) >/dev/null
 # The architecture that Wine runs here (see scripts/test-arch.sh).
 RUN_ARCH = $(shell scripts/test-arch.sh)
 
@@ -24,7 +24,7 @@ build-run: build
 	@cmake --build build/$(RUN_ARCH) -j $(JOBS)
 
 test: build-run
-	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh ctest --test-dir build/$(RUN_ARCH) --output-on-failure
+	@ctest --test-dir build/$(RUN_ARCH) -j $(JOBS) --output-on-failure --no-tests=error
 
 # On a real display (DISPLAY set) the demo uses it and leaves both windows up.
 demo: build-run

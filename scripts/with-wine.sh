@@ -2,6 +2,8 @@
 # Runs a command with a virtual X display and a persistent wineserver, and
 # stops both afterwards, also when the command fails.
 #   WITH_WINE_DISPLAY=keep  use $DISPLAY as it is (a real display) instead of Xvfb
+#   WITH_WINE_PREFIX=DIR     the Wine prefix to use (one per run that may
+#                            overlap another: each gets its own wineserver)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -10,9 +12,9 @@ mkdir -p "$build"
 # Where the kernel runs no 32-bit Linux programs, 32-bit Wine cannot start:
 # then the 64-bit build of the same sources runs under wine64.
 if [ "$("$root/scripts/test-arch.sh")" = i686 ]; then
-  export WINEARCH=win32 WINE=/usr/lib/wine/wine WINEPREFIX=$build/wineprefix32
+  export WINEARCH=win32 WINE=/usr/lib/wine/wine WINEPREFIX=${WITH_WINE_PREFIX:-$build/wineprefix32}
 else
-  export WINEARCH=win64 WINE=/usr/lib/wine/wine64 WINELOADER=/usr/lib/wine/wine64 WINEPREFIX=$build/wineprefix64
+  export WINEARCH=win64 WINE=/usr/lib/wine/wine64 WINELOADER=/usr/lib/wine/wine64 WINEPREFIX=${WITH_WINE_PREFIX:-$build/wineprefix64}
 fi
 mkdir -p "$WINEPREFIX"
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -51,7 +53,9 @@ if [ "${WITH_WINE_DISPLAY:-}" != keep ] || [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$n"
 fi
 
-wineserver -p
+# Nothing that outlives the command may hold its output open: CTest reads it
+# to the end.
+wineserver -p </dev/null >/dev/null 2>&1
 # The prefix's service processes inherit whatever pipes the first Wine program
 # has and hold them open for ever; start them here, away from any pipe.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1
