@@ -1,12 +1,14 @@
 // Figures for the chat road: what ChatSend costs beside the three bare
-// messages, how much processor the idle program takes between its minute
-// ticks, and how much one WaitSeconds(1) takes.
+// messages, and how long one WaitSeconds(1) lasts and how much of the
+// processor its thread takes meanwhile. With --spin SECONDS it is instead
+// the control for the processor figures that bench.sh reads from the
+// system's accounting (GetProcessTimes of another process answers 0 here).
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,38 +16,11 @@
 #include "aol/walk.h"
 #include "sim/standin.h"
 #include "util/codepage.h"
-#include "util/handles.h"
 #include "util/wait.h"
 
 #include "bench/timing.h"
 
 namespace {
-
-double Seconds(const FILETIME& kernel, const FILETIME& user) {
-  auto v = [](const FILETIME& f) { return (static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
-  return static_cast<double>(v(kernel) + v(user)) / 1e7;
-}
-
-double ThreadCpuSeconds() {
-  FILETIME c, e, k, u;
-  GetThreadTimes(GetCurrentThread(), &c, &e, &k, &u);
-  return Seconds(k, u);
-}
-
-double ProcessCpuSeconds(HANDLE process) {
-  FILETIME c, e, k, u;
-  GetProcessTimes(process, &c, &e, &k, &u);
-  return Seconds(k, u);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  auto end = BenchClock::now() + std::chrono::milliseconds(ms);
-  while (BenchClock::now() < end) {
-    if (done()) return true;
-    Sleep(10);
-  }
-  return done();
-}
 
 void ChatSendCost(sim::StandIn& client) {
   std::wstring line = L"\u2022 m0rvik has been away for  [1] min[s] \u2022 ";
@@ -64,54 +39,56 @@ void ChatSendCost(sim::StandIn& client) {
     }));
   }
   double a = Median(chatSend), b = Median(bare);
-  std::printf("ChatSend median:                      %8.1f us\n", a);
-  std::printf("same three messages, handle known:    %8.1f us\n", b);
-  std::printf("ratio:                                %8.2f\n", a / b);
+  std::printf("ChatSend of one line, median of 1,000 calls:            %8.1f us\n", a);
+  std::printf("bare: its three messages to the input line, handle known: %6.1f us (median of 1,000)\n", b);
+  std::printf("ChatSend / bare:                                         %8.2f\n", a / b);
   client.ClearJournal();
 }
 
+// WaitSeconds(1) ends at the next whole second but one of the clock's
+// reading rounded, so one wait lasts 0.5 to 1.5 s: several runs, median and
+// spread.
 void WaitSecondsShare() {
-  double cpu0 = ThreadCpuSeconds();
-  auto t0 = BenchClock::now();
-  WaitSeconds(1);
-  double wall = std::chrono::duration<double>(BenchClock::now() - t0).count();
-  double cpu = ThreadCpuSeconds() - cpu0;
-  std::printf("WaitSeconds(1): %.2f s wall, %.2f s CPU, share %.0f%%\n", wall, cpu, 100.0 * cpu / wall);
+  const int runs = 5;
+  std::vector<double> walls, shares;
+  for (int i = 0; i < runs; ++i) {
+    double cpu0 = ThreadCpuSeconds();
+    auto t0 = BenchClock::now();
+    WaitSeconds(1);
+    double wall = std::chrono::duration<double>(BenchClock::now() - t0).count();
+    walls.push_back(wall);
+    shares.push_back(100.0 * (ThreadCpuSeconds() - cpu0) / wall);
+  }
+  std::printf("WaitSeconds(1), %d runs: wall median %.2f s (%.2f to %.2f); the waiting thread's CPU share median %.0f%%"
+              " (%.0f%% to %.0f%%)\n",
+              runs, Median(walls), *std::min_element(walls.begin(), walls.end()),
+              *std::max_element(walls.begin(), walls.end()), Median(shares),
+              *std::min_element(shares.begin(), shares.end()), *std::max_element(shares.begin(), shares.end()));
 }
 
-void IdleProgramCpu(sim::StandIn& client, int seconds) {
-  char path[MAX_PATH];
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string exe(path);
-  exe = exe.substr(0, exe.find_last_of("\\/") + 1) + "Quorline.exe";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    std::printf("cannot start %s\n", exe.c_str());
-    return;
-  }
-  UniqueHandle process(pi.hProcess), thread(pi.hThread);
-  size_t before = client.ChatLines().size();
-  WaitFor([&] { return client.ChatLines().size() >= before + 3; }, 20000);
-  Sleep(500);
-  double cpu0 = ProcessCpuSeconds(process.get());
-  Sleep(static_cast<DWORD>(seconds) * 1000);
-  double cpu = ProcessCpuSeconds(process.get()) - cpu0;
-  std::printf("Quorline.exe idling %d s between ticks: %.2f CPU seconds\n", seconds, cpu);
-  TerminateProcess(process.get(), 0);
-  WaitForSingleObject(process.get(), 5000);
+// The control of the processor figures that bench.sh reads from the system's
+// accounting: busy for the given seconds of wall time, then idle.
+void Spin(double seconds) {
+  std::printf("[spinning]\n");
+  std::fflush(stdout);
+  auto end = BenchClock::now() + std::chrono::duration<double>(seconds);
+  volatile unsigned long long n = 0;
+  while (BenchClock::now() < end) n = n + 1;
+  // Idle until bench.sh has read the figure and ends it.
+  Sleep(INFINITE);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 60;
+  if (argc == 3 && std::string(argv[1]) == "--spin") {
+    Spin(std::atof(argv[2]));
+    return 0;
+  }
   sim::StandIn client;
   client.SignOn("Bench User");
   client.OpenChatRoom();
   ChatSendCost(client);
   WaitSecondsShare();
-  IdleProgramCpu(client, idleSeconds);
   return 0;
 }

@@ -1,8 +1,10 @@
-// Times every styling routine on a text art of 1 MB and on half of it. A
-// routine that rebuilt the whole text per replacement would take about four
-// times as long for twice the text; a linear one about twice. Between half a
-// megabyte and one the text outgrows the processor's caches, which alone adds
-// a little; the step from 1 MB to 2 MB shows the routines' own growth.
+// Times every styling routine on a text art of about a million characters
+// (10,000 lines of 100), on half of it and on twice it. A routine that
+// rebuilt the whole text per replacement would take about four times as long
+// for twice the text; a linear one about twice. Between half a million
+// characters and one the text outgrows the processor's caches, which alone
+// adds a little; the step from one million to two shows the routines' own
+// growth.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -105,11 +107,13 @@ int main() {
   const Routine copy = [](std::wstring& t) { return t; };
   const double copyMs = Milliseconds(copy, full, 50);
   const double copyHalfMs = Milliseconds(copy, half, 50);
-  std::printf("text art: %zu characters (10,000 lines of 100) and %zu\n", full.size(), half.size());
-  std::printf("copying it: %.3f ms, half of it: %.3f ms (ratio %.2f: what memory alone costs)\n", copyMs,
+  std::printf("text art: %zu characters (10,000 lines of 100; \"1 M\" below), half of it %zu (\"0.5 M\"),"
+              " twice it (\"2 M\")\n",
+              full.size(), half.size());
+  std::printf("times are the best of 5 runs (3 for 2 M, 50 for the copy), each on a fresh copy of the text\n");
+  std::printf("copying the text: %.3f ms, half of it: %.3f ms (ratio %.2f: what memory alone costs)\n", copyMs,
               copyHalfMs, copyMs / copyHalfMs);
-  std::printf("%-22s %10s %10s %8s %12s %10s\n", "routine", "ms 0.5 MB", "ms 1 MB", "x copy", "1 MB/0.5 MB",
-              "2 MB/1 MB");
+  std::printf("%-22s %10s %10s %8s %10s %10s\n", "routine", "ms 0.5 M", "ms 1 M", "x copy", "1 M/0.5 M", "2 M/1 M");
   double worst = 0;
   double worstTwice = 0;
   for (const Entry& e : kRoutines) {
@@ -120,11 +124,12 @@ int main() {
     const double twiceRatio = msTwice / msFull;
     worst = std::max(worst, sizeRatio);
     worstTwice = std::max(worstTwice, twiceRatio);
-    std::printf("%-22s %10.2f %10.2f %8.0f %12.2f %10.2f\n", e.name, msHalf, msFull, msFull / copyMs, sizeRatio,
+    std::printf("%-22s %10.2f %10.2f %8.0f %10.2f %10.2f\n", e.name, msHalf, msFull, msFull / copyMs, sizeRatio,
                 twiceRatio);
   }
-  std::printf("largest time ratio for twice the text: %.2f from 0.5 to 1 MB, %.2f from 1 to 2 MB"
-              " (linear: about 2, quadratic: about 4)\n",
+  std::printf("x copy: the routine's time on 1 M over copying 1 M. Of the %zu routines, the largest time ratio"
+              " for twice the text: %.2f from 0.5 M to 1 M, %.2f from 1 M to 2 M (linear: about 2, quadratic: about 4)\n",
+              std::size(kRoutines),
               worst, worstTwice);
   return 0;
 }

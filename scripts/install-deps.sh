@@ -3,7 +3,8 @@
 # A second run finds everything in place and installs nothing.
 set -euo pipefail
 
-want=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth cmake make googletest imagemagick x11-apps)
+# fonts-wine draws the title bars' buttons (Marlett); without it they show as letters.
+want=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb cmake make googletest imagemagick)
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
