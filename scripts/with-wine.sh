@@ -62,5 +62,10 @@ wineserver -p </dev/null >/dev/null 2>&1
 # Without a window manager, Wine waits two seconds each time it hides or
 # destroys a captioned window it lets the manager handle; it draws them itself.
 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+# Wine draws the title bars' buttons with Marlett (package fonts-wine), but
+# this Wine does not look in the folder that the package fills: it finds the
+# font in the prefix.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+[ -e "$fonts/marlett.ttf" ] || ln -sf /usr/share/wine/fonts/marlett.ttf "$fonts/" 2>/dev/null
 
 "$@"
