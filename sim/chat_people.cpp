@@ -89,13 +89,15 @@ std::string ItemText(HWND list, LRESULT i) {
 }
 
 // What the people list does beyond a list box. Only the asks from outside
-// (sent from another thread) trigger the leaving and the quitting.
+// (sent from another thread) are slowed and trigger the leaving and the quitting.
 Handler PeopleListHandler(StandIn::Impl* impl, const PeopleListFaults& faults) {
   const int leaveAfterCount = faults.leaveAfterCount, quitAtEntry = faults.quitAtEntry;
+  const DWORD countDelay = faults.countDelay;
   return [=](HWND list, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     // The list's own counting below runs inside the ask from outside, which
     // InSendMessage still reports.
     static thread_local bool counting = false;
+    if (message == LB_GETCOUNT && countDelay && InSendMessage() && !counting) Sleep(countDelay);
     if (message == LB_GETCOUNT && leaveAfterCount > 0 && InSendMessage() && !counting) {
       Internal internal;
       counting = true;
@@ -124,16 +126,32 @@ Handler PeopleListHandler(StandIn::Impl* impl, const PeopleListFaults& faults) {
   };
 }
 
+// The clicks a check box has taken but not yet shown.
+struct PendingToggles {
+  std::vector<UINT_PTR> timers;
+  UINT_PTR lastId = 0;
+};
+
+void Toggle(HWND box) {
+  Internal internal;
+  LRESULT checked = SendMessageA(box, BM_GETCHECK, 0, 0);
+  SendMessageA(box, BM_SETCHECK, checked == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+}
+
+// Shows every click taken: the client handles its queue in order, so a
+// click that came before the window's close is handled before it.
+void ShowPendingToggles(HWND box, PendingToggles& pending) {
+  for (UINT_PTR id : pending.timers) {
+    KillTimer(box, id);
+    Toggle(box);
+  }
+  pending.timers.clear();
+}
+
 // Toggles on a button-down followed by a button-up, toggleDelay late.
-Handler CheckBoxHandler(StandIn::Impl* impl) {
-  auto timers = std::make_shared<UINT_PTR>(0);
-  return [impl, timers](HWND box, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+Handler CheckBoxHandler(StandIn::Impl* impl, std::shared_ptr<PendingToggles> pending) {
+  return [impl, pending](HWND box, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     WindowData* data = DataOf(box);
-    auto toggle = [box] {
-      Internal internal;
-      LRESULT checked = SendMessageA(box, BM_GETCHECK, 0, 0);
-      SendMessageA(box, BM_SETCHECK, checked == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
-    };
     result = 0;
     switch (message) {
       case WM_LBUTTONDOWN:
@@ -142,14 +160,18 @@ Handler CheckBoxHandler(StandIn::Impl* impl) {
       case WM_LBUTTONUP:
         if (!data->pressed) return true;
         data->pressed = false;
-        if (impl->toggleDelay)
-          SetTimer(box, ++*timers, impl->toggleDelay, nullptr);
-        else
-          toggle();
+        if (impl->toggleDelay == INFINITE) return true;
+        if (impl->toggleDelay) {
+          pending->timers.push_back(SetTimer(box, ++pending->lastId, impl->toggleDelay, nullptr));
+        } else {
+          Toggle(box);
+        }
         return true;
       case WM_TIMER:
         KillTimer(box, wParam);
-        toggle();
+        pending->timers.erase(std::remove(pending->timers.begin(), pending->timers.end(), wParam),
+                              pending->timers.end());
+        Toggle(box);
         return true;
       default:
         return false;
@@ -175,12 +197,14 @@ void StandIn::Impl::FillPeopleList(HWND list, const RoomOptions& options) {
 
 HWND StandIn::Impl::BuildMemberWindow(const std::string& name) {
   auto box = std::make_shared<HWND>();
+  auto pending = std::make_shared<PendingToggles>();
   Impl* impl = this;
   HWND window = CreateControl(this, runner, "AOL Child", name,
                               WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 300, 180, "member",
-                              [impl, name, box](HWND, UINT message, WPARAM, LPARAM, LRESULT&) {
+                              [impl, name, box, pending](HWND, UINT message, WPARAM, LPARAM, LRESULT&) {
                                 if (message == WM_CLOSE) {
                                   Internal internal;
+                                  if (*box) ShowPendingToggles(*box, *pending);
                                   bool checked = *box && SendMessageA(*box, BM_GETCHECK, 0, 0) == BST_CHECKED;
                                   impl->Add(impl->memberVisits, MemberVisit{name, checked});
                                 }
@@ -188,7 +212,7 @@ HWND StandIn::Impl::BuildMemberWindow(const std::string& name) {
                               });
   Add(window, [=] {
     *box = CreateControl(impl, window, "_AOL_Checkbox", "Ignore", BS_CHECKBOX, 8, 8, 140, 24, "member.check",
-                         CheckBoxHandler(impl));
+                         CheckBoxHandler(impl, pending));
     if (impl->memberStartsChecked) SendMessageA(*box, BM_SETCHECK, BST_CHECKED, 0);
   });
   Add(window, [=] { CreateControl(impl, window, "_AOL_Static", name, 0, 8, 40, 200, 20, "member.name"); });

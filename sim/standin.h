@@ -96,6 +96,8 @@ struct PeopleListFaults {
   // The client quits while this entry is asked for its item data from
   // outside (-1: never). For the stand-in run as its own process.
   int quitAtEntry = -1;
+  // A count asked from outside is answered this many ms late, as by a busy client.
+  DWORD countDelay = 0;
 };
 
 // A member window that was closed: whose it was, and whether its check box was checked then.
@@ -246,7 +248,9 @@ class StandIn {
   // selected entry (an "AOL Child" captioned with the name, holding an
   // "_AOL_Checkbox", an "_AOL_Static", an "_AOL_Glyph" and two "_AOL_Icon"),
   // ms late; its check box starts checked or not, and each click on it (a
-  // button-down, then a button-up) toggles it, toggleDelay ms late.
+  // button-down, then a button-up) toggles it, toggleDelay ms late (INFINITE:
+  // never, a box that stays as it is), but a click taken before the window's
+  // close always shows before it.
   void SetMemberWindow(DWORD delay, bool startsChecked, DWORD toggleDelay);
   void SetPeopleListFaults(const PeopleListFaults& faults);
   // The member windows closed so far, in order.

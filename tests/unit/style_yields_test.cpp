@@ -1,7 +1,4 @@
-// Which styling routines let pending events run, and how often. A yield
-// drains the queue, so a message posted once is no counter; a pending quit
-// is: every yield takes it, puts it back for the loop that owns the thread
-// and stops, so a hook on retrieved messages sees one quit per yield.
+// Which styling routines let pending events run, and how often.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,44 +9,14 @@
 #include "style/flips.h"
 #include "style/letters.h"
 #include "style/replace_tables.h"
+#include "tests/support/yields.h"
 
 namespace {
 
-int g_quitsTaken = 0;
-
-LRESULT CALLBACK CountQuits(int code, WPARAM removed, LPARAM msg) {
-  if (code == HC_ACTION && removed == PM_REMOVE && reinterpret_cast<const MSG*>(msg)->message == WM_QUIT) {
-    ++g_quitsTaken;
-  }
-  return CallNextHookEx(nullptr, code, removed, msg);
-}
-
-class MessageHook {
- public:
-  MessageHook() : hook_(SetWindowsHookExW(WH_GETMESSAGE, CountQuits, nullptr, GetCurrentThreadId())) {}
-  ~MessageHook() {
-    if (hook_) UnhookWindowsHookEx(hook_);
-  }
-  MessageHook(const MessageHook&) = delete;
-  MessageHook& operator=(const MessageHook&) = delete;
-  explicit operator bool() const { return hook_ != nullptr; }
-
- private:
-  HHOOK hook_;
-};
-
 int YieldsDuring(const std::function<void()>& work) {
-  MessageHook hook;
-  EXPECT_TRUE(hook);
-  g_quitsTaken = 0;
-  PostQuitMessage(0);
+  YieldWatch watch;
   work();
-  const int yields = g_quitsTaken;
-  MSG msg;
-  // Take the quit back out so the test runner's thread goes on untouched.
-  while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
-  return yields;
+  return watch.count();
 }
 
 TEST(StyleYields, LinePassesYieldOncePerPassOthersNever) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,44 +231,101 @@ TEST(ChatMemberTickByName, IgnoresCaseSkipsTheUserAndTakesTheFirstMatch) {
 
 // --- The process handle ---
 
-// One handle of the client's process for the whole pass, closed after it on
+constexpr ACCESS_MASK kReadAccess = STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ;  // 0xF0010
+
+// The process handles among handles. The window system opens and closes
+// handles of other kinds on its own, for one when another process whose
+// windows it talked to ends: those are not the reader's.
+Handles ProcessHandles(const Handles& handles, USHORT processType) {
+  Handles out;
+  for (const OpenHandle& h : handles)
+    if (h.type == processType) out.push_back(h);
+  return out;
+}
+
+// Whether now holds, beyond before, exactly one process handle more, with
+// exactly the access asked to read the client.
+::testing::AssertionResult OneReadHandleMore(const Handles& before, const Handles& now, USHORT processType) {
+  const HandleChanges changes = Changes(ProcessHandles(before, processType), ProcessHandles(now, processType));
+  if (changes.closed.empty() && changes.opened.size() == 1 && changes.opened[0].access == kReadAccess)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "want one process handle opened with access 0xf0010, got: "
+                                       << Describe(changes);
+}
+
+// One handle of the client's process, with exactly the access asked, for the
+// whole pass, open when the list is counted and closed after the pass, on
 // every road out: a full pass, an empty list, a step that stops it, a client
-// that quits halfway, a name that matches or none that does, no room at all.
+// that quits halfway, a name that matches or none that does. Without a room
+// none is opened. The client answers each count 100 ms late, so that a
+// thread of the test sees the handle also in a pass that reads no entry.
 TEST(ChatPeopleRead, OneProcessHandleForThePassClosedOnEveryRoad) {
   TestDeadline deadline(60000);
   struct Case {
     const char* name;
     Strings arguments;
     std::function<void()> run;
+    bool opens;
   };
+  // Snapshots taken in each step of the full pass: the same one handle more throughout.
+  std::vector<Handles> during;
   const Case cases[] = {
-      {"full pass", Client("Quorline Fan", {"Ann", "Quorline Fan", "Bob"}), [] { Names(false); }},
-      {"empty list", Client("Quorline Fan", {}), [] { Names(true); }},
-      {"no room", {"--no-room"}, [] { Names(true); }},
-      {"quits halfway", Client("Quorline Fan", {"Ann", "Bob", "Cid"}, {"--quit-at-entry", "1"}), [] { Names(true); }},
-      {"match", Client("Quorline Fan", {"Ann", "Bob"}), [] { ChatMemberTickByName(L"bob"); }},
-      {"no match", Client("Quorline Fan", {"Ann", "Bob"}), [] { ChatMemberTickByName(L"nobody"); }},
+      {"full pass",
+       Client("Quorline Fan", {"Ann", "Quorline Fan", "Bob"}),
+       [&] {
+         ChatPeopleRead([&](int, const std::wstring&) {
+           during.push_back(OpenHandles());
+           return true;
+         });
+       },
+       true},
+      {"into a list box", Client("Quorline Fan", {"Ann", "Quorline Fan", "Bob"}), [] { Names(false); }, true},
+      {"a step that stops it",
+       Client("Quorline Fan", {"Ann", "Bob"}),
+       [] { ChatPeopleRead([](int, const std::wstring&) { return false; }); },
+       true},
+      {"empty list", Client("Quorline Fan", {}), [] { Names(true); }, true},
+      {"no room", {"--no-room"}, [] { Names(true); }, false},
+      {"quits halfway", Client("Quorline Fan", {"Ann", "Bob", "Cid"}, {"--quit-at-entry", "1"}), [] { Names(true); },
+       true},
+      {"match", Client("Quorline Fan", {"Ann", "Bob"}), [] { ChatMemberTickByName(L"bob"); }, true},
+      {"no match", Client("Quorline Fan", {"Ann", "Bob"}), [] { ChatMemberTickByName(L"nobody"); }, true},
   };
   for (const Case& c : cases) {
-    sim::StandInProcess client(c.arguments);
+    Strings arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--count-delay", "100"});
+    sim::StandInProcess client(arguments);
     ASSERT_TRUE(client.Running()) << c.name;
+    HandleWatch watch;
     // Whatever the window system opens once for a thread is open by now:
-    // a window of its own, a caption of the client's read, a pass.
+    // a window of its own, a caption of the client's read, a pass that
+    // stops at the first entry (the client that quits does so at the second).
     { OwnBox warm("LISTBOX"); }
     GetUserScreenName();
-    ReadNames();
-    const std::vector<HANDLE> before = OpenHandles();
-    std::vector<std::vector<HANDLE>> during;
-    ChatPeopleRead([&](int, const std::wstring&) {
-      during.push_back(OpenHandles());
-      return true;
-    });
-    for (const auto& open : during) {
-      ASSERT_EQ(open.size(), before.size() + 1) << c.name;
-      EXPECT_EQ(open, during.front()) << c.name << ": the handle changed during the pass";
-    }
+    ChatPeopleRead([](int, const std::wstring&) { return false; });
+    const Handles before = OpenHandles();
+    // The kind of the test's own handle of the client.
+    USHORT processType = 0;
+    for (const OpenHandle& h : before)
+      if (h.value == reinterpret_cast<ULONG_PTR>(client.Handle())) processType = h.type;
+    ASSERT_NE(processType, 0) << c.name << ": the test's own handle of the client is not listed";
+    const Handles processesBefore = ProcessHandles(before, processType);
+    during.clear();
+    watch.Arm();
     c.run();
-    EXPECT_EQ(OpenHandles(), before) << c.name;
+    const std::vector<Handles> seen = watch.Disarm();
+    bool opened = false;
+    for (const Handles& open : seen) {
+      if (Changes(processesBefore, ProcessHandles(open, processType)).empty()) continue;
+      opened = true;
+      EXPECT_TRUE(OneReadHandleMore(before, open, processType)) << c.name;
+    }
+    EXPECT_EQ(opened, c.opens) << c.name;
+    for (const Handles& open : during) {
+      EXPECT_TRUE(OneReadHandleMore(before, open, processType)) << c.name;
+      EXPECT_EQ(Describe(Changes(during.front(), open)), "none") << c.name << ": the handle changed during the pass";
+    }
+    EXPECT_EQ(Describe(Changes(processesBefore, ProcessHandles(OpenHandles(), processType))), "none") << c.name;
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "aol/chat.h"
+#include "aol/chat_people.h"
 #include "aol/chat_services.h"
 #include "aol/finders.h"
 #include "aol/walk.h"
@@ -12,6 +14,7 @@
 #include "tests/support/build_modes.h"
 #include "tests/support/sequence.h"
 #include "tests/support/waiting.h"
+#include "tests/support/yields.h"
 #include "util/wait.h"
 
 namespace {
@@ -187,13 +190,48 @@ TEST_P(ChatWaitForRoomTest, PressesTheMessageBoxTwiceAPassUntilItGoes) {
   }
 }
 
+// One yield in the pass of the first wait that finds the room or the box,
+// one after that wait, one in each pass of the presses, one before the
+// return. Noted at each yield: the presses made so far.
+TEST(ChatWaitForRoom, YieldsOnceAPassAndOnceAfterEachWait) {
+  const struct {
+    const char* name;
+    const char* shown;
+    bool box;
+    std::vector<int> pressesAtYields;
+  } cases[] = {
+      {"the room shows", "Lobby 12", false, {0, 0, 0}},
+      {"a box that goes at its third press", "Other Room", true, {0, 0, 0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    sim::StandIn client;
+    client.SignOn("Tester");
+    sim::RoomOptions options;
+    options.caption = c.shown;
+    client.OpenChatRoom(options);
+    if (c.box) client.ShowStubbornMessageBox("The room is full.", 3);
+    client.ClearJournal();
+    std::vector<int> pressesAtYields;
+    {
+      YieldWatch watch([&](int) {
+        int presses = 0;
+        for (const auto& e : client.Journal()) presses += e.message == WM_KEYDOWN;
+        pressesAtYields.push_back(presses);
+      });
+      std::wstring wanted = L"Lobby 12";
+      ChatWaitForRoom(wanted);
+    }
+    EXPECT_EQ(pressesAtYields, c.pressesAtYields) << c.name;
+  }
+}
+
 // --- A member's check box ---
 
-// Each click is read before it is made and read again until it has shown.
-// The client answers a sent reading ahead of the clicks queued for it, so the
-// readings made while a click is on its way (between its two halves, or
-// repeated after it) vary from run to run: only the first reading after the
-// double-click and after each button-up is kept.
+// Each click is read before it is made, and each but the last read again
+// until it has shown. The client answers a sent reading ahead of the clicks
+// queued for it, so the readings made while a click is on its way (between
+// its two halves, or repeated after it) vary from run to run: only the first
+// reading after the double-click and after each button-up is kept.
 std::vector<sim::JournalEntry> FirstReadings(const std::vector<sim::JournalEntry>& journal) {
   std::vector<sim::JournalEntry> out;
   bool reading = true;
@@ -245,8 +283,8 @@ TEST_P(MemberTick, ClicksTheLastEntrysBoxUntilItWasClickedWhileChecked) {
     std::vector<Step> clicks;
   };
   const Case cases[] = {
-      {false, {kRead, kDown, kUp, kRead, kDown, kUp, kRead}},
-      {true, {kRead, kDown, kUp, kRead}},
+      {false, {kRead, kDown, kUp, kRead, kDown, kUp}},
+      {true, {kRead, kDown, kUp}},
   };
   for (const Case& c : cases) {
     client.SetMemberWindow(0, c.startsChecked, 0);
@@ -280,8 +318,10 @@ TEST_P(MemberTick, WaitsForALateMemberWindowAndKeepsAnswering) {
   EXPECT_FALSE(client.MemberVisits()[0].checked);
 }
 
-// Clicks the client handles late are not clicked again meanwhile: each
-// reading waits until the click before it has shown, so the box ends unchecked.
+// Clicks the client handles late are not clicked again meanwhile: before
+// another click the routine waits until the one before it has shown. The
+// last click may still be on its way when the close is posted behind it;
+// the client takes both in order, so the box ends unchecked.
 TEST_P(MemberTick, ClicksHandledLateStillLeaveTheBoxUnchecked) {
   for (bool startsChecked : {false, true}) {
     client.SetMemberWindow(0, startsChecked, 300);
@@ -294,6 +334,74 @@ TEST_P(MemberTick, ClicksHandledLateStillLeaveTheBoxUnchecked) {
     int downs = 0;
     for (const auto& e : client.Journal()) downs += e.message == WM_LBUTTONDOWN;
     EXPECT_EQ(downs, startsChecked ? 1 : 2);
+    client.CloseAll();
+  }
+}
+
+// The yields of a tick, counted by the readings of the box made before
+// each: one more in the wait for the member window (which the test lets
+// come at its first yield), two before the box is found, one at the start
+// of each pass; two within each click; one between two readings while a
+// click is awaited; after the last click none but the one before the close,
+// and by name one more after the tick. A box that reads as checked and
+// stays so when clicked is clicked once, and the window closes.
+TEST_P(MemberTick, YieldsAroundEachClickAndAwaitsAClickOnlyBeforeAnother) {
+  struct Case {
+    const char* name;
+    bool startsChecked;
+    DWORD toggleDelay;
+    bool byName;
+    int downs;
+    bool leftChecked;
+  };
+  const Case cases[] = {
+      {"unchecked", false, 0, false, 2, false},
+      {"checked", true, 0, false, 1, false},
+      {"checked, unchanged by a click", true, INFINITE, false, 1, true},
+      {"unchecked, by name", false, 0, true, 2, false},
+      {"checked, unchanged by a click, by name", true, INFINITE, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    client.SetMemberWindow(0, c.startsChecked, c.toggleDelay);
+    OpenRoom();
+    const size_t visits = client.MemberVisits().size();
+    std::vector<int> gaps = {0};  // yields before the first reading, then after each
+    bool stillWaiting = false;
+    {
+      YieldWatch watch([&](int n) {
+        if (n == 1)
+          for (DWORD start = GetTickCount(); !FindChatMemberWindow() && GetTickCount() - start < 5000;) Sleep(1);
+        size_t readings = 0;
+        for (const auto& e : client.Journal()) readings += e.message == BM_GETCHECK;
+        gaps.resize(std::max(gaps.size(), readings + 1));
+        ++gaps.back();
+        // A tick that reads on and on after its last click is let go, to be told.
+        if (readings == 1000 && !stillWaiting) {
+          stillWaiting = true;
+          HWND box = FindWindowExA(FindChatMemberWindow(), nullptr, "_AOL_Checkbox", nullptr);
+          client.Run([box] { SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0); });
+        }
+      });
+      if (c.byName)
+        ChatMemberTickByName(L"bob");
+      else
+        ChatMemberTickByIndex(1);
+    }
+    EXPECT_FALSE(stillWaiting) << c.name << ": the tick waited on after its last click";
+    std::vector<int> want = {4, 2};
+    if (c.startsChecked)
+      want.pop_back();
+    else
+      // Readings while the second click is awaited, then the pass that reads it checked.
+      want.insert(want.end(), gaps.size() > 3 ? gaps.size() - 3 : 1, 1);
+    want.push_back(c.byName ? 4 : 3);
+    EXPECT_EQ(gaps, want) << c.name;
+    ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == visits + 1; }, 5000)) << c.name;
+    EXPECT_EQ(client.MemberVisits().back().name, "Bob") << c.name;
+    EXPECT_EQ(client.MemberVisits().back().checked, c.leftChecked) << c.name;
+    int downs = 0;
+    for (const auto& e : client.Journal()) downs += e.message == WM_LBUTTONDOWN;
+    EXPECT_EQ(downs, c.downs) << c.name;
     client.CloseAll();
   }
 }

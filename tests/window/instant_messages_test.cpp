@@ -212,6 +212,36 @@ TEST(IMReply, NothingWithoutAConversationAndNoTextWithoutAReplyBox) {
   EXPECT_EQ(Roles(clicks), (std::vector<std::string>{"child._AOL_Icon9", "child._AOL_Icon9"}));
 }
 
+// Only a true ninth icon is clicked: with fewer, the chain of searches
+// would wrap round to an earlier one (the fourth of four, the eighth of eight).
+TEST(IMReply, ClicksOnlyATrueNinthIcon) {
+  const struct {
+    int icons;
+    std::vector<std::string> clicked;
+  } cases[] = {
+      {4, {}},
+      {8, {}},
+      {9, {"child._AOL_Icon9", "child._AOL_Icon9"}},
+      {10, {"child._AOL_Icon9", "child._AOL_Icon9"}},
+  };
+  sim::StandIn client;
+  client.SignOn("Tester");
+  for (const auto& c : cases) {
+    std::vector<sim::ChildSpec> children = {{"RICHCNTL", "Bob:\t hi\r", {}}, {"RICHCNTL", "", {}}};
+    for (int n = 1; n <= c.icons; ++n) children.push_back({"_AOL_Icon", std::to_string(n), {}});
+    client.OpenChildWith("Instant Message From: Bob", children);
+    client.ClearJournal();
+    std::wstring text = L"back soon";
+    IMReply(text);
+    auto journal = client.Journal();
+    auto texts = Only(journal, {WM_SETTEXT});
+    EXPECT_TRUE(SameSequence(texts, {{WM_SETTEXT, 0, 0, false, "back soon"}})) << c.icons << " icons";
+    EXPECT_EQ(Roles(texts), std::vector<std::string>{"child.RICHCNTL2"}) << c.icons << " icons";
+    EXPECT_EQ(Roles(Clicks(journal)), c.clicked) << c.icons << " icons";
+    client.CloseAll();
+  }
+}
+
 // ---- Asking whether a member can receive ----
 
 struct AvailabilityCase {
