@@ -14,6 +14,8 @@ HWND FindIMWindow();
 HWND FindMailboxWindow();
 // A mail compose window.
 HWND FindSendNowWindow();
+// Whether w is a compose window: it shows the client's "Send Now" label.
+bool IsSendNowWindow(HWND w);
 // An opened mail: one rich-text box and no combo box.
 HWND FindOpenMailWindow();
 

@@ -6,6 +6,26 @@ namespace {
 bool HasChild(HWND parent, const char* className) {
   return FindWindowExA(parent, nullptr, className, nullptr) != nullptr;
 }
+
+struct Search {
+  HWND wanted;
+  bool found;
+};
+
+BOOL CALLBACK StopAtWanted(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  search->found = window == search->wanted;
+  return !search->found;
+}
+
+// The list of the parent's children is taken in one look, so windows that
+// come and go elsewhere in it meanwhile do not disturb the answer, as they
+// would a chain of searches each after the one before.
+bool AmongChildren(HWND parent, HWND window) {
+  Search search{window, false};
+  if (parent && window) EnumChildWindows(parent, StopAtWanted, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 }  // namespace
 
 HWND FindAOLFrame() { return FindWindowA("AOL Frame25", nullptr); }
@@ -21,13 +41,15 @@ HWND FindAOLChild(const std::function<bool(HWND)>& test) {
     if (test(child)) return child;
     HWND next = FindWindowExA(mdi, child, "AOL Child", nullptr);
     // The client closes its windows while we walk them: the search after a
-    // window that has just gone finds nothing, though windows behind it are
-    // still there. The walk then starts again from the front.
-    if (!next && mdi && !IsChild(mdi, child)) next = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
+    // window that has left the list finds nothing, though windows behind it
+    // are still there. The walk then starts again from the front.
+    if (!next && !AmongChildren(mdi, child)) next = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
     child = next;
   }
   return nullptr;
 }
+
+bool IsAOLChildOpen(HWND window) { return AmongChildren(FindAOLMdiClient(), window); }
 
 HWND FindChatRoomWindow() {
   return FindAOLChild([](HWND w) {

@@ -14,6 +14,11 @@ HWND FindAOLMdiClient();
 // The first "AOL Child", front to back, for which test answers true; 0 when none does.
 HWND FindAOLChild(const std::function<bool(HWND)>& test);
 
+// Whether window is still one of the MDI client's children. A window that
+// the client closes leaves that list first and only later loses its handle:
+// meanwhile IsWindow and IsChild still answer yes.
+bool IsAOLChildOpen(HWND window);
+
 // The chat room nearest the front: a child with a "RICHCNTL", an
 // "_AOL_Listbox", an "_AOL_Icon" and an "_AOL_Static"; 0 when none is open.
 HWND FindChatRoomWindow();

@@ -37,6 +37,7 @@ struct StandIn::Impl {
   int writeMailIcons = 14;
   IMAnswer imAnswer = IMAnswer::Close;
   DWORD buildPause = 0;  // 0: windows appear whole; else caption first, then one control each pause
+  DWORD teardownPause = 0;  // an "AOL Child" lingers this long, unlinked, before its handle goes
 
   // The controls still to come of each window shown before them, in order.
   std::map<HWND, std::deque<std::function<void()>>> stagings;

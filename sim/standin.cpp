@@ -136,6 +136,9 @@ void StandIn::SetWriteMailIcons(int count) {
 void StandIn::SetBuildPause(DWORD ms) {
   Run([&] { impl_->buildPause = ms; });
 }
+void StandIn::SetTeardownPause(DWORD ms) {
+  Run([&] { impl_->teardownPause = ms; });
+}
 void StandIn::SetIMAnswer(IMAnswer answer) {
   Run([&] { impl_->imAnswer = answer; });
 }

@@ -123,6 +123,11 @@ class StandIn {
   // buttons after its caption). The Open... calls then return before the
   // controls are there.
   void SetBuildPause(DWORD ms);
+  // How the "AOL Child" windows closed from now on go. 0 (the default): at
+  // once. Otherwise each lingers ms at the end of its teardown, as a busy
+  // client's does: its controls gone and out of the MDI client's list, its
+  // handle still valid. The stand-in answers nothing meanwhile.
+  void SetTeardownPause(DWORD ms);
 
   // The main frame "AOL Frame25" with its "MDIClient", toolbar host, toolbar,
   // keyword box and menu bar. Opened on first need by the calls below.

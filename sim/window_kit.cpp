@@ -157,6 +157,10 @@ LRESULT Dispatch(WNDPROC base, HWND window, UINT message, WPARAM wParam, LPARAM 
   if (!data) return CallWindowProcA(base, window, message, wParam, lParam);
   WNDPROC next = data->original ? data->original : base;
   if (message == WM_NCDESTROY) {
+    // By now the window has left its parent's list of children.
+    char cls[16] = {};
+    if (data->impl->teardownPause && GetClassNameA(window, cls, sizeof cls) && lstrcmpiA(cls, "AOL Child") == 0)
+      Sleep(data->impl->teardownPause);
     RemovePropA(window, kDataProp);
     delete data;
     return CallWindowProcA(next, window, message, wParam, lParam);
