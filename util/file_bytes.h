@@ -20,8 +20,10 @@ using FileWriter = BOOL(WINAPI*)(HANDLE file, LPCVOID data, DWORD count, LPDWORD
 // Replaces the file by bytes (a missing one is created). The bytes go to a
 // new file beside it, which takes the file's place only once every byte is
 // written: a write that fails leaves the old file as it was and nothing
-// beside it. A file that cannot be opened for writing, as a save that empties
-// it in place would open it (a folder, read-only, hidden or system, open
-// elsewhere without leave to write), is left alone, as is a file that another
-// program holds open while it is replaced.
+// beside it. What a save that empties the file in place could not open is
+// left alone: a folder, a hidden or system file, a read-only file that the
+// user may not write, a file open elsewhere without leave to write. So is a
+// file that another program holds open where that keeps it from being
+// replaced (under Wine, any open handle; on Windows, one without leave to
+// delete).
 void WriteFileBytes(const std::wstring& path, const std::string& bytes, FileWriter write = WriteFile);

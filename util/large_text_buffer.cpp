@@ -23,8 +23,10 @@ LONG CALLBACK LargeTextBuffer::CommitOnDemand(EXCEPTION_POINTERS* exception) {
   if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record.NumberParameters < 2)
     return EXCEPTION_CONTINUE_SEARCH;
   const ULONG_PTR access = record.ExceptionInformation[0];
-  if (access != EXCEPTION_READ_FAULT && access != EXCEPTION_WRITE_FAULT) return EXCEPTION_CONTINUE_SEARCH;
   char* at = reinterpret_cast<char*>(record.ExceptionInformation[1]);
+  // Without DEP, a fetch is reported as a read, at the instruction itself.
+  if ((access != EXCEPTION_READ_FAULT && access != EXCEPTION_WRITE_FAULT) || record.ExceptionAddress == at)
+    return EXCEPTION_CONTINUE_SEARCH;
   bool committed = false;
   // Held while committing, so no buffer is released under the handler.
   AcquireSRWLockShared(&g_lock);

@@ -59,7 +59,8 @@ TEST(WriteFileBytes, AWriteThatFailsLeavesTheOldFileAndNothingBesideIt) {
     std::wstring file = dir.Write(L"list.txt", old);
     g_room = room;
     WriteFileBytes(file, bytes, WriteUntilFull);
-    EXPECT_EQ(TempFolder::Read(file), old);
+    const std::string now = TempFolder::Read(file);
+    EXPECT_TRUE(now == old) << "the file holds " << now.size() << " bytes, beginning " << now.substr(0, 30);
     EXPECT_EQ(Names(dir), std::vector<std::string>{"list.txt"});
 
     g_room = room;
@@ -70,7 +71,7 @@ TEST(WriteFileBytes, AWriteThatFailsLeavesTheOldFileAndNothingBesideIt) {
   std::wstring file = dir.Write(L"list.txt", old);
   g_room = bytes.size();
   WriteFileBytes(file, bytes, WriteUntilFull);
-  EXPECT_EQ(TempFolder::Read(file), bytes);
+  EXPECT_TRUE(TempFolder::Read(file) == bytes);
   EXPECT_EQ(Names(dir), std::vector<std::string>{"list.txt"});
 }
 

@@ -39,12 +39,12 @@ TEST(LargeTextBuffer, CommitsTheMarginOnlyWhereReadOrWritten) {
 // The program's own handler, behind the buffer's: it notes the fault and
 // ends the faulting thread.
 char* g_faultAt = nullptr;
-ULONG_PTR g_faultAccess = ~ULONG_PTR{0};
+void* g_faultInstruction = nullptr;
 void EndThread() { ExitThread(0); }
 LONG CALLBACK NoteFaultAndEndThread(EXCEPTION_POINTERS* exception) {
   const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
   if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION) return EXCEPTION_CONTINUE_SEARCH;
-  g_faultAccess = record.ExceptionInformation[0];
+  g_faultInstruction = record.ExceptionAddress;
   g_faultAt = reinterpret_cast<char*>(record.ExceptionInformation[1]);
   // Goes on in EndThread, on a stack aligned as a call would leave it.
   CONTEXT& c = *exception->ContextRecord;
@@ -61,6 +61,18 @@ LONG CALLBACK NoteFaultAndEndThread(EXCEPTION_POINTERS* exception) {
 void Call(char* code) { reinterpret_cast<void (*)()>(code)(); }
 void Write(char* at) { *static_cast<volatile char*>(at) = 'x'; }
 
+struct FaultCase {
+  const char* name;
+  void (*fault)(char*);
+  char* at;
+  bool fetch;  // the fault is the instruction's own
+};
+DWORD WINAPI RunFault(void* arg) {
+  const FaultCase& c = *static_cast<const FaultCase*>(arg);
+  c.fault(c.at);
+  return 0;
+}
+
 // Faults that are no read or write of a reserved page reach the program's
 // own handler instead of being committed for ever: a call into the margin
 // (a corrupted pointer), and a write to a margin page that was committed
@@ -70,36 +82,24 @@ TEST(LargeTextBuffer, OtherFaultsInTheMarginReachTheProgramsOwnHandler) {
   char* p = buffer.data();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(VirtualAlloc(p + 6 * kPage, kPage, MEM_COMMIT, PAGE_READONLY));
-  struct Case {
-    const char* name;
-    void (*fault)(char*);
-    char* at;
-    ULONG_PTR access;
-  } cases[] = {
-      {"a call into a reserved page", Call, p + 3 * kPage, EXCEPTION_EXECUTE_FAULT},
-      {"a write to a page committed read-only", Write, p + 6 * kPage, EXCEPTION_WRITE_FAULT},
+  const FaultCase cases[] = {
+      {"a call into a reserved page", Call, p + 3 * kPage, true},
+      {"a write to a page committed read-only", Write, p + 6 * kPage, false},
   };
   std::unique_ptr<void, ULONG(WINAPI*)(PVOID)> handler(AddVectoredExceptionHandler(0, NoteFaultAndEndThread),
                                                        RemoveVectoredExceptionHandler);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     g_faultAt = nullptr;
-    g_faultAccess = ~ULONG_PTR{0};
+    g_faultInstruction = nullptr;
     // On a thread of its own: a fault that is never passed on never ends.
-    UniqueHandle thread(CreateThread(
-        nullptr, 0,
-        [](void* arg) -> DWORD {
-          const Case& run = *static_cast<const Case*>(arg);
-          run.fault(run.at);
-          return 0;
-        },
-        const_cast<Case*>(&c), 0, nullptr));
+    UniqueHandle thread(CreateThread(nullptr, 0, RunFault, const_cast<FaultCase*>(&c), 0, nullptr));
     ASSERT_TRUE(thread);
     bool ended = WaitForSingleObject(thread.get(), 5000) == WAIT_OBJECT_0;
     if (!ended) TerminateThread(thread.get(), 1);
     EXPECT_TRUE(ended);
     EXPECT_EQ(g_faultAt, c.at);
-    EXPECT_EQ(g_faultAccess, c.access);
+    EXPECT_EQ(g_faultInstruction == c.at, c.fetch);
   }
 }
 

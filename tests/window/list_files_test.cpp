@@ -240,10 +240,11 @@ TEST(ListBoxJoin, ParenthesisedItemsUnlessItemZeroIsEmpty) {
   }
 }
 
-// A file of the given size that takes no room on the disk: one hole.
+// A file of the given size that takes next to no room on the disk: a line,
+// then a hole.
 std::wstring SparseFile(const TempFolder& dir, const std::wstring& name, LONGLONG size) {
-  std::wstring path = dir.Path(name);
-  UniqueHandle f(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  std::wstring path = dir.Write(name, "first\r\n");
+  UniqueHandle f(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
   DWORD returned = 0;
   DeviceIoControl(f.get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
   LARGE_INTEGER end;
