@@ -19,8 +19,8 @@ uint16_t FileGetAttributes(const std::wstring& path);
 // Found: wildcards match here.
 bool FileExists(const std::wstring& path);
 
-// The box's whole text, then CR LF, replacing the file.
+// The box's whole text, then CR LF, replacing the file (util/file_bytes.h).
 void TextBoxSave(HWND textBox, const std::wstring& path);
 // The file's whole content, line ends included, becomes the box's text; the
-// empty text when the file cannot be read.
+// empty text when the file cannot be read whole.
 void TextBoxLoad(HWND textBox, const std::wstring& path);

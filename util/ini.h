@@ -4,7 +4,9 @@
 // for a name without a folder apply.
 #include <string>
 
-// The key goes into the file in upper case; the caller's key keeps its case.
+// The key goes into the file in upper case, as the code page has it: a
+// letter without an upper case there stays as it is. The caller's key keeps
+// its case.
 void IniWrite(const std::wstring& section, const std::wstring& key, const std::wstring& value,
               const std::wstring& path);
 // Lower-cases the caller's key and reads with it; at most 749 characters come

@@ -15,17 +15,28 @@ size_t PageSize() {
 
 // The writer may be the list's own thread in this process or the system's
 // copy of another process's answer; either faults on a reserved page of a
-// live buffer, which is committed here, and the write goes on.
+// live buffer, which is committed here, and the write goes on. Any other
+// fault goes on to the program's own handlers: a jump into the margin would
+// fault again on the committed page, for ever.
 LONG CALLBACK LargeTextBuffer::CommitOnDemand(EXCEPTION_POINTERS* exception) {
   const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
   if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record.NumberParameters < 2)
     return EXCEPTION_CONTINUE_SEARCH;
+  const ULONG_PTR access = record.ExceptionInformation[0];
   char* at = reinterpret_cast<char*>(record.ExceptionInformation[1]);
+  // Without DEP, a fetch is reported as a read, at the instruction itself.
+  if ((access != EXCEPTION_READ_FAULT && access != EXCEPTION_WRITE_FAULT) || record.ExceptionAddress == at)
+    return EXCEPTION_CONTINUE_SEARCH;
   bool committed = false;
   // Held while committing, so no buffer is released under the handler.
   AcquireSRWLockShared(&g_lock);
-  for (LargeTextBuffer* b = g_live; b && !committed; b = b->next_)
-    if (at >= b->begin_ && at < b->stop_) committed = VirtualAlloc(at, 1, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+  for (LargeTextBuffer* b = g_live; b; b = b->next_) {
+    if (at < b->begin_ || at >= b->stop_) continue;
+    MEMORY_BASIC_INFORMATION page;
+    committed = VirtualQuery(at, &page, sizeof page) && page.State == MEM_RESERVE &&
+                VirtualAlloc(at, 1, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+    break;
+  }
   ReleaseSRWLockShared(&g_lock);
   return committed ? EXCEPTION_CONTINUE_EXECUTION : EXCEPTION_CONTINUE_SEARCH;
 }

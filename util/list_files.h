@@ -1,8 +1,9 @@
 #pragma once
 // List boxes and combo boxes of the program saved to and loaded from files of
 // Windows-1252 lines ended by CR LF, and a list box's items joined into one
-// line. A file that cannot be opened is left alone by the savers and adds
-// nothing in the loaders; nothing is reported.
+// line. The savers replace a file as util/file_bytes.h says, or leave it
+// alone; a file that cannot be opened or read whole adds nothing in the
+// loaders. Nothing is reported.
 #include <windows.h>
 
 #include <string>

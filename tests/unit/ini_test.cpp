@@ -21,6 +21,19 @@ TEST(Ini, WriteStoresTheKeyInUpperCaseAndReadFindsItInAnyCase) {
   EXPECT_EQ(asked, L"name");
 }
 
+// The key is upper-cased as the code page has it: "ƒ" has no upper case
+// there, so it stays, and the key is neither lost nor another key's.
+TEST(Ini, ALetterWithoutAnUpperCaseInTheCodePageStaysInTheKey) {
+  TempFolder dir;
+  std::wstring file = dir.Path(L"settings.ini");
+  IniWrite(L"Main", L"\u0192x", L"mine", file);
+  IniWrite(L"Main", L"?x", L"other", file);
+  EXPECT_EQ(TempFolder::Read(file), "[Main]\r\n\x83X=mine\r\n?X=other\r\n");
+  for (std::wstring key : {L"\u0192x", L"\u0192X", L"\u0191X"}) {
+    EXPECT_EQ(IniRead(L"Main", key, file), L"mine");
+  }
+}
+
 TEST(Ini, ReadOfWhatIsMissingIsEmptyAndStillLowerCasesTheKey) {
   TempFolder dir;
   std::wstring file = dir.Write(L"settings.ini", "[Main]\r\nNAME=x\r\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <vfw.h>
 
 #include <string>
 #include <vector>
@@ -22,15 +23,45 @@ BOOL WINAPI RecordWave(LPCSTR path, UINT flags) {
   return TRUE;
 }
 
+std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string U16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
+
+// A chunk of a RIFF file (wave, video): its code, its size, its data, padded
+// to an even length.
+std::string Chunk(const char* code, const std::string& data) {
+  return code + U32(static_cast<uint32_t>(data.size())) + data + (data.size() % 2 ? std::string(1, '\0') : "");
+}
+std::string List(const char* type, const std::string& data) { return Chunk("LIST", type + data); }
+
 // A wave file of the given length: 8,000 samples a second of 8-bit mono.
 std::string WaveBytes(int seconds) {
-  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
   uint32_t samples = 8000u * static_cast<uint32_t>(seconds);
   std::string data(samples, '\0');
   for (uint32_t i = 0; i < samples; ++i) data[i] = static_cast<char>(i % 20 < 10 ? 0xa0 : 0x60);
-  return "RIFF" + u32(36 + samples) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1) +
-         u16(8) + "data" + u32(samples) + data;
+  return Chunk("RIFF",
+               "WAVE" + Chunk("fmt ", U16(1) + U16(1) + U32(8000) + U32(8000) + U16(1) + U16(8)) + Chunk("data", data));
+}
+
+// A video clip of the given length without sound: ten uncompressed frames a
+// second of 8 by 8 pixels.
+std::string ClipBytes(int seconds) {
+  const uint32_t side = 8, frameSize = side * side * 3, rate = 10, frames = rate * static_cast<uint32_t>(seconds);
+  std::string mainHeader = U32(1000000 / rate) + U32(frameSize * rate) + U32(0) + U32(AVIF_HASINDEX) + U32(frames) +
+                           U32(0) + U32(1) + U32(frameSize) + U32(side) + U32(side) + std::string(16, '\0');
+  std::string streamHeader = std::string("vidsDIB ") + U32(0) + U16(0) + U16(0) + U32(0) + U32(1) + U32(rate) + U32(0) +
+                             U32(frames) + U32(frameSize) + U32(0xffffffff) + U32(0) + U16(0) + U16(0) + U16(side) +
+                             U16(side);
+  std::string format =
+      U32(40) + U32(side) + U32(side) + U16(1) + U16(24) + U32(BI_RGB) + U32(frameSize) + std::string(16, '\0');
+  std::string movie, index;
+  for (uint32_t i = 0; i < frames; ++i) {
+    index += "00db" + U32(AVIIF_KEYFRAME) + U32(4 + static_cast<uint32_t>(movie.size())) + U32(frameSize);
+    movie += Chunk("00db", std::string(frameSize, static_cast<char>(i * 10)));
+  }
+  return Chunk("RIFF", "AVI " +
+                           List("hdrl", Chunk("avih", mainHeader) +
+                                            List("strl", Chunk("strh", streamHeader) + Chunk("strf", format))) +
+                           List("movi", movie) + Chunk("idx1", index));
 }
 
 std::string Ansi(const std::wstring& path) { return ToAnsi(path); }
@@ -94,15 +125,25 @@ TEST(Sound, WavePlayReturnsBeforeATwoSecondSoundEnds) {
   sndPlaySoundA(nullptr, 0);
 }
 
-// Wine's own MCI may have no sound device to play on; the commands still
-// return without hanging.
-TEST(Sound, TheRealMciCommandsReturn) {
+// The multimedia commands for real, on a device that plays here without a
+// sound device: a video clip. The play returns while the clip runs, and the
+// stop reaches the same clip. (Wine cannot open a quoted name that holds a
+// blank; Windows can.)
+TEST(Sound, TheRealMciCommandsPlayAClipInTheBackgroundAndStopIt) {
   TempFolder dir;
-  std::wstring wave = dir.Write(L"two seconds.wav", WaveBytes(2));
+  std::wstring clip = dir.Write(L"two_seconds.avi", ClipBytes(2));
+  const std::string status = "status \"" + Ansi(clip) + "\" mode";
+  auto mode = [&] {
+    char answer[64] = "";
+    mciSendStringA(status.c_str(), answer, sizeof answer, nullptr);
+    return std::string(answer);
+  };
   DWORD t0 = GetTickCount();
-  MciPlay(wave);
-  MciStop(wave);
-  EXPECT_LT(GetTickCount() - t0, 5000u);
+  MciPlay(clip);
+  EXPECT_LT(GetTickCount() - t0, 1000u);
+  EXPECT_EQ(mode(), "playing");
+  MciStop(clip);
+  EXPECT_EQ(mode(), "stopped");
   mciSendStringA("close all", nullptr, 0, nullptr);
 }
 

@@ -120,6 +120,8 @@ struct SlideCase {
 
 // Every step moves the form by 300 twips after one yield, the first step
 // included; the form comes to rest at the first position past its bound.
+// Each slide starts where one of its steps lands on the bound itself, which
+// is not past it.
 TEST(FormSlide, StepsOf300TwipsWithAYieldBeforeEachUntilPastTheBound) {
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   const SIZE screen = ScreenSizeTwips();
@@ -129,7 +131,8 @@ TEST(FormSlide, StepsOf300TwipsWithAYieldBeforeEachUntilPastTheBound) {
       {"FormSlideDown", FormSlideDown, {100, 0}, 0, 1, [&](const RECT& r) { return r.top * ty > 7200; }},
       {"FormSlideLeft", FormSlideLeft, {100, 100}, -1, 0, [&](const RECT& r) { return r.right * tx < 0; }},
       {"FormSlideUp", FormSlideUp, {100, 100}, 0, -1, [&](const RECT& r) { return r.bottom * ty < 0; }},
-      {"FormSlideRight", FormSlideRight, {700, 100}, 1, 0, [&](const RECT& r) { return r.left * tx > screen.cx; }},
+      {"FormSlideRight", FormSlideRight, {(screen.cx - 16 * 300) / tx, 100}, 1, 0,
+       [&](const RECT& r) { return r.left * tx > screen.cx; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winioctl.h>
+
+#include <malloc.h>
 
 #include <functional>
 #include <string>
@@ -237,10 +240,25 @@ TEST(ListBoxJoin, ParenthesisedItemsUnlessItemZeroIsEmpty) {
   }
 }
 
-// Files that cannot be opened: a saver writes nothing, TextBoxLoad empties
-// its box, a loader adds nothing; and no routine leaves a handle open,
-// whether its file opened or not.
-TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
+// A file of the given size that takes next to no room on the disk: a line,
+// then a hole.
+std::wstring SparseFile(const TempFolder& dir, const std::wstring& name, LONGLONG size) {
+  std::wstring path = dir.Write(name, "first\r\n");
+  UniqueHandle f(CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  DWORD returned = 0;
+  DeviceIoControl(f.get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = size;
+  SetFilePointerEx(f.get(), end, nullptr, FILE_BEGIN);
+  SetEndOfFile(f.get());
+  return path;
+}
+
+// Files that cannot be opened, or are too large to read whole: a saver
+// writes nothing, TextBoxLoad empties its box, a loader adds nothing, and the
+// heap is whole afterwards; and no routine leaves a handle open, whether its
+// file opened or not.
+TEST(FileRoutines, AFileThatCannotBeOpenedOrReadWholeChangesNothingAndNoHandleStaysOpen) {
   Boxes b;
   TempFolder dir;
   std::wstring good = dir.Write(L"good.txt", "a*1\r\nb*2\r\n");
@@ -250,13 +268,15 @@ TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
   struct Path {
     const char* name;
     std::wstring path;
-    bool opens;
+    bool reads;
   } paths[] = {
       {"folder", dir.Folder(L"folder"), false},
       {"missing folder", dir.Path(L"nowhere\\file.txt"), false},
       {"invalid name", dir.Path(L"bad|<name>.txt"), false},
       {"held open for writing without sharing", locked, false},
-      {"a file that opens", good, true},
+      {"300 MB", SparseFile(dir, L"300 MB.txt", 300LL << 20), false},
+      {"1.9 GB", SparseFile(dir, L"1.9 GB.txt", 1900LL << 20), false},
+      {"a file read whole", good, true},
   };
   for (const auto& p : paths) {
     SCOPED_TRACE(p.name);
@@ -289,11 +309,12 @@ TEST(FileRoutines, APathThatCannotBeOpenedChangesNothingAndNoHandleStaysOpen) {
       HANDLE before = NextHandle();
       load();
       EXPECT_EQ(NextHandle(), before);
-      if (p.opens) continue;
+      EXPECT_EQ(_heapchk(), _HEAPOK);
+      if (p.reads) continue;
       unchanged();
       EXPECT_EQ(BoxText(b.text), std::string(name) == "TextBoxLoad" ? "" : "t");
     }
-    if (p.opens) continue;
+    if (p.reads) continue;
     for (const auto& [name, save] : savers) {
       SCOPED_TRACE(name);
       reset();

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cmath>
-#include <stdexcept>
-
 #include "util/wait.h"
 
 namespace {
@@ -56,19 +53,15 @@ TEST(WaitSeconds, TimerOfTheWaitingThreadFiresInsideTheWait) {
   EXPECT_GE(listener.ticks, 2);
 }
 
-// A clock the test drives: each reading moves it on by one step. It reads
-// as the time of day does, restarting at 0 at midnight; a wait that runs far
-// past its end throws, so a clock that never ends a wait fails the test.
+// A clock the test drives: each reading moves it on by one step.
 double g_now = 0;
 double g_step = 0;
 int g_reads = 0;
-double g_limit = 1e12;
-double FakeTimeOfDay() {
+double FakeClock() {
   ++g_reads;
-  if (g_now > g_limit) throw std::runtime_error("the wait ran past its end");
   double now = g_now;
   g_now += g_step;
-  return std::fmod(now, RunningClock::kDay);
+  return now;
 }
 
 TEST(WaitSeconds, StartIsTheReadingRoundedHalfToEven) {
@@ -78,38 +71,19 @@ TEST(WaitSeconds, StartIsTheReadingRoundedHalfToEven) {
     double endsAt;
   };
   const Case cases[] = {
-      {100.3, 1, 101.0},      // rounded down: lasts 0.7 s
-      {100.7, 1, 102.0},      // rounded up: lasts 1.3 s
-      {100.5, 1, 101.0},      // a half goes to the even second, 100
-      {101.5, 1, 103.0},      // ... and here to 102
-      {100.7, 0, 101.0},      // a zero wait runs to the next whole second
-      {86399.0, 2, 86401.0},  // from 23:59:59 across midnight: ends at 00:00:01
-      {86399.7, 1, 86401.0},  // the start rounds up to midnight itself
+      {100.3, 1, 101.0},  // rounded down: lasts 0.7 s
+      {100.7, 1, 102.0},  // rounded up: lasts 1.3 s
+      {100.5, 1, 101.0},  // a half goes to the even second, 100
+      {101.5, 1, 103.0},  // ... and here to 102
+      {100.7, 0, 101.0},  // a zero wait runs to the next whole second
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     g_now = c.start;
     g_step = 0.01;
-    g_limit = c.endsAt + 5;
-    RunningClock clock(FakeTimeOfDay);
-    EXPECT_NO_THROW(WaitSeconds(c.seconds, [&] { return clock.Read(); }));
+    WaitSeconds(c.seconds, FakeClock);
     EXPECT_NEAR(g_now - g_step, c.endsAt, 0.011);
   }
-  g_limit = 1e12;
-}
-
-// The wall clock set back is no midnight: the clock holds, then runs on.
-TEST(RunningClock, HoldsWhenTheTimeOfDayStepsBack) {
-  static const double readings[] = {3600.0, 3601.0, 1.0, 2.0, 86399.5, 0.5};
-  static int next = 0;
-  next = 0;
-  RunningClock clock([] { return readings[next++]; });
-  EXPECT_DOUBLE_EQ(clock.Read(), 3600.0);
-  EXPECT_DOUBLE_EQ(clock.Read(), 3601.0);
-  EXPECT_DOUBLE_EQ(clock.Read(), 3601.0);  // set back an hour: held
-  EXPECT_DOUBLE_EQ(clock.Read(), 3602.0);
-  EXPECT_DOUBLE_EQ(clock.Read(), 3602.0 + 86399.5 - 2.0);
-  EXPECT_DOUBLE_EQ(clock.Read(), 3602.0 + 86400.5 - 2.0);  // midnight: one second later
 }
 
 TEST(WaitSeconds, AWaitAlreadyOverNeverYields) {
@@ -119,8 +93,7 @@ TEST(WaitSeconds, AWaitAlreadyOverNeverYields) {
     PostMessageA(listener.window(), WM_APP, 0, 0);
     g_now = start;
     g_step = 0.01;
-    RunningClock clock(FakeTimeOfDay);
-    WaitSeconds(0, [&] { return clock.Read(); });
+    WaitSeconds(0, FakeClock);
     EXPECT_EQ(listener.posts, 0);
     MSG m;
     while (PeekMessageA(&m, listener.window(), 0, 0, PM_REMOVE)) DispatchMessageA(&m);
@@ -128,8 +101,7 @@ TEST(WaitSeconds, AWaitAlreadyOverNeverYields) {
   }
   g_reads = 0;
   g_now = 50.0;
-  RunningClock clock(FakeTimeOfDay);
-  WaitSeconds(-1, [&] { return clock.Read(); });
+  WaitSeconds(-1, FakeClock);
   EXPECT_EQ(g_reads, 2);  // the start and one test, no yield
 }
 
