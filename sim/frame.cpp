@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kToolbarHeight = 40;
 
-const std::vector<MenuSpec> kDefaultMenus = {
+const std::vector<MenuLayout> kDefaultMenus = {
     {"&File", {"&New", "&Open...", "&Save\tCtrl+S", "E&xit"}},
     {"&Edit", {"&Undo", "Cu&t", "&Copy", "&Paste"}},
     {"&Window", {"&Cascade", "&Tile", "Close &All"}},
@@ -29,15 +29,15 @@ void LayOut(HWND frame, HWND mdi) {
 
 // The controls of a child window: each given a role after its class and
 // number, laid out in rows so that a screenshot shows every one.
-void BuildChildren(StandIn::Impl* impl, HWND window, HWND parent, const std::vector<ChildSpec>& children) {
+void BuildChildren(StandIn::Impl* impl, HWND window, HWND parent, const std::vector<ChildLayout>& children) {
   auto counts = std::make_shared<std::map<std::string, int>>();
   for (size_t i = 0; i < children.size(); ++i) {
-    impl->Add(window, [impl, window, parent, spec = children[i], i, counts] {
-      int n = ++(*counts)[spec.className];
+    impl->Add(window, [impl, window, parent, layout = children[i], i, counts] {
+      int n = ++(*counts)[layout.className];
       int x = 8 + static_cast<int>(i % 5) * 68, y = 8 + static_cast<int>(i / 5) * 30;
-      HWND control = CreateControl(impl, parent, spec.className, spec.caption, WS_BORDER, x, y, 64, 26,
-                                   "child." + spec.className + std::to_string(n));
-      BuildChildren(impl, window, control, spec.children);
+      HWND control = CreateControl(impl, parent, layout.className, layout.caption, WS_BORDER, x, y, 64, 26,
+                                   "child." + layout.className + std::to_string(n));
+      BuildChildren(impl, window, control, layout.children);
     });
   }
 }
@@ -73,7 +73,7 @@ HWND StandIn::Impl::BuildFrame() {
   return frame;
 }
 
-void StandIn::Impl::ApplyMenuBar(const std::vector<MenuSpec>& menus) {
+void StandIn::Impl::ApplyMenuBar(const std::vector<MenuLayout>& menus) {
   Internal internal;
   HMENU bar = CreateMenu();
   for (size_t m = 0; m < menus.size(); ++m) {
@@ -89,7 +89,7 @@ void StandIn::Impl::ApplyMenuBar(const std::vector<MenuSpec>& menus) {
   DrawMenuBar(frame);
 }
 
-HWND StandIn::Impl::BuildChild(const std::string& caption, const std::vector<ChildSpec>& children) {
+HWND StandIn::Impl::BuildChild(const std::string& caption, const std::vector<ChildLayout>& children) {
   // Built under the message-only runner, where no search sees it, and moved
   // into the MDI client whole.
   HWND child = CreateControl(this, runner, "AOL Child", caption,

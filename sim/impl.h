@@ -65,10 +65,10 @@ struct StandIn::Impl {
 
   // The windows of each kind, built on the UI thread.
   HWND BuildFrame();
-  HWND BuildChild(const std::string& caption, const std::vector<ChildSpec>& children);
+  HWND BuildChild(const std::string& caption, const std::vector<ChildLayout>& children);
   HWND BuildChatRoom(const RoomOptions& options);
   void BuildToolbar(HWND frame);
-  void ApplyMenuBar(const std::vector<MenuSpec>& menus);
+  void ApplyMenuBar(const std::vector<MenuLayout>& menus);
   // A mail form: caption, the role its windows are journaled under, the
   // subject it starts with, whether it shows "Send Now", its icons and the
   // one that sends, and the clicks that icon lets go unanswered first.

@@ -86,7 +86,7 @@ HWND StandIn::SignOn(const std::string& screenName) {
 
 HWND StandIn::OpenChild(const std::string& caption) { return OpenChildWith(caption, {}); }
 
-HWND StandIn::OpenChildWith(const std::string& caption, const std::vector<ChildSpec>& children) {
+HWND StandIn::OpenChildWith(const std::string& caption, const std::vector<ChildLayout>& children) {
   HWND child = nullptr;
   Run([&] {
     impl_->BuildFrame();
@@ -117,7 +117,7 @@ void StandIn::CloseAll() {
   });
 }
 
-void StandIn::SetMenuBar(const std::vector<MenuSpec>& menus) {
+void StandIn::SetMenuBar(const std::vector<MenuLayout>& menus) {
   Run([&] {
     impl_->BuildFrame();
     impl_->ApplyMenuBar(menus);

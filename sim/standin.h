@@ -44,7 +44,7 @@ struct InstantMessage {
 // A drop-down menu of the frame's menu bar: its title and its items' captions
 // exactly as the menu stores them ("&Open", "Save\tCtrl+S"). The item at
 // position i of menu m gets the command id CommandId(m, i).
-struct MenuSpec {
+struct MenuLayout {
   std::string title;
   std::vector<std::string> items;
 };
@@ -57,10 +57,10 @@ enum class IMAnswer {
 };
 
 // A direct child to create in an "AOL Child" (for the finders' cases).
-struct ChildSpec {
+struct ChildLayout {
   std::string className;
   std::string caption;
-  std::vector<ChildSpec> children;  // e.g. a tab page inside a tab control
+  std::vector<ChildLayout> children;  // e.g. a tab page inside a tab control
 };
 
 // Which of the four chat-room controls a room gets (a real room has all).
@@ -141,7 +141,7 @@ class StandIn {
   HWND OpenChatRoom(const RoomOptions& options = {});
   // An "AOL Child" holding exactly the given children, in front of the others;
   // created whole: children first, caption last.
-  HWND OpenChildWith(const std::string& caption, const std::vector<ChildSpec>& children);
+  HWND OpenChildWith(const std::string& caption, const std::vector<ChildLayout>& children);
   // Closes every window: back to no client.
   void CloseAll();
 
@@ -151,7 +151,7 @@ class StandIn {
   // Write Mail; icons 3, 6 and 10 drop a real popup menu ("#32768") after
   // PopupDelay ms; a blank and Enter typed into the keyword edit open what its
   // text names ("aol://9293:" + name opens Send Instant Message to name).
-  void SetMenuBar(const std::vector<MenuSpec>& menus);
+  void SetMenuBar(const std::vector<MenuLayout>& menus);
   void SetPopupDelay(DWORD ms);
   std::vector<std::string> Keywords() const;     // texts the keyword box opened, in order
   std::vector<std::string> PopupPicks() const;   // captions of the popup items picked, in order

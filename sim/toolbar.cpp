@@ -16,13 +16,13 @@ constexpr char kIMLocator[] = "aol://9293:";
 const char* const kIconCaptions[] = {"Read",     "Write",  "Services", "Print",  "My Files", "Mail",
                                      "Internet", "Channels", "People", "Members", "Quotes",  "Perks"};
 
-struct PopupSpec {
+struct PopupLayout {
   int icon;
   std::vector<std::string> items;  // the last holds a further menu
   std::vector<std::string> more;
 };
 
-const PopupSpec kPopups[] = {
+const PopupLayout kPopups[] = {
     {3,
      {"&Favorite Places", "&Member Directory", "My &Profile", "&Buddy List", "&Preferences", "Parental &Controls",
       "&Screen Names", "M&ore"},
@@ -37,9 +37,9 @@ const PopupSpec kPopups[] = {
      {"&Invitations", "&Buddy Chat"}},
 };
 
-const PopupSpec* PopupOf(int icon) {
-  for (const PopupSpec& spec : kPopups)
-    if (spec.icon == icon) return &spec;
+const PopupLayout* PopupOf(int icon) {
+  for (const PopupLayout& layout : kPopups)
+    if (layout.icon == icon) return &layout;
   return nullptr;
 }
 
@@ -107,13 +107,13 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
 }
 
 void StandIn::Impl::ShowToolbarPopup(HWND icon, int number) {
-  const PopupSpec* spec = PopupOf(number);
+  const PopupLayout* layout = PopupOf(number);
   HMENU menu = CreatePopupMenu();
   HMENU more = CreatePopupMenu();
   UINT id = 1;
-  for (size_t i = 0; i + 1 < spec->items.size(); ++i) AppendMenuA(menu, MF_STRING, id++, spec->items[i].c_str());
-  for (const std::string& item : spec->more) AppendMenuA(more, MF_STRING, id++, item.c_str());
-  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), spec->items.back().c_str());
+  for (size_t i = 0; i + 1 < layout->items.size(); ++i) AppendMenuA(menu, MF_STRING, id++, layout->items[i].c_str());
+  for (const std::string& item : layout->more) AppendMenuA(more, MF_STRING, id++, item.c_str());
+  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), layout->items.back().c_str());
 
   RECT rect;
   GetWindowRect(icon, &rect);

@@ -1,4 +1,4 @@
-#include "util/handles.h"
+#include "util/large_text_buffer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "util/window.h"
 
 #include "util/codepage.h"
-#include "util/handles.h"
+#include "util/large_text_buffer.h"
 #include "util/message.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "util/handles.h"
+#include "util/large_text_buffer.h"
 
 namespace {
 

@@ -200,7 +200,7 @@ TEST(IMReply, NothingWithoutAConversationAndNoTextWithoutAReplyBox) {
     DestroyWindow(stray);
   }
 
-  std::vector<sim::ChildSpec> oneBox = {{"RICHCNTL", "Bob:\t hi\r", {}}};
+  std::vector<sim::ChildLayout> oneBox = {{"RICHCNTL", "Bob:\t hi\r", {}}};
   for (int n = 0; n < 9; ++n) oneBox.push_back({"_AOL_Icon", std::to_string(n + 1), {}});
   client.OpenChildWith("Instant Message From: Bob", oneBox);
   client.ClearJournal();
@@ -227,7 +227,7 @@ TEST(IMReply, ClicksOnlyATrueNinthIcon) {
   sim::StandIn client;
   client.SignOn("Tester");
   for (const auto& c : cases) {
-    std::vector<sim::ChildSpec> children = {{"RICHCNTL", "Bob:\t hi\r", {}}, {"RICHCNTL", "", {}}};
+    std::vector<sim::ChildLayout> children = {{"RICHCNTL", "Bob:\t hi\r", {}}, {"RICHCNTL", "", {}}};
     for (int n = 1; n <= c.icons; ++n) children.push_back({"_AOL_Icon", std::to_string(n), {}});
     client.OpenChildWith("Instant Message From: Bob", children);
     client.ClearJournal();

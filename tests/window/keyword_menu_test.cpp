@@ -55,7 +55,7 @@ TEST(KeywordLocators, TypeTheLocatorAndNameAndLeaveTheNameAlone) {
 // The frame's menu bar for the caption searches: an "&" mark inside a word,
 // the same word in two menus, a shortcut text, and menu titles that no item
 // repeats.
-const std::vector<sim::MenuSpec> kMenus = {
+const std::vector<sim::MenuLayout> kMenus = {
     {"&File", {"O&pen Saved", "&Copy Text", "Save\tCtrl+S"}},
     {"&Window", {"&Open Window", "Copy &Link", "&Close"}},
 };
