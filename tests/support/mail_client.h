@@ -8,15 +8,20 @@
 #include <windows.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "sim/standin.h"
 #include "sim/standin_process.h"
 #include "tests/support/mail_windows.h"
+#include "tests/support/waiting.h"
 #include "util/codepage.h"
 
 enum class ClientProcess { Same, Own };
+
+inline const char* NameOf(ClientProcess where) { return where == ClientProcess::Same ? "SameProcess" : "OwnProcess"; }
+inline void PrintTo(ClientProcess where, std::ostream* out) { *out << NameOf(where); }
 
 class MailClient {
  public:
@@ -86,6 +91,5 @@ class EachClientProcess : public ::testing::TestWithParam<ClientProcess> {
 #define INSTANTIATE_CLIENT_PROCESSES(Suite)                                                       \
   INSTANTIATE_TEST_SUITE_P(, Suite, ::testing::Values(ClientProcess::Same, ClientProcess::Own), \
                            [](const ::testing::TestParamInfo<ClientProcess>& info) {            \
-                             return std::string(info.param == ClientProcess::Same ? "SameProcess" \
-                                                                                  : "OwnProcess"); \
+                             return std::string(NameOf(info.param));                            \
                            })
