@@ -72,6 +72,7 @@ Handler DeleteIcon(std::shared_ptr<HWND> tree, HWND window, const MailListOption
   auto ignored = std::make_shared<int>(options.ignoredClicks);
   auto deletes = std::make_shared<int>(0);
   return OnClick([tree, window, options, ignored, deletes](HWND) {
+    if (options.clickNotice) PostMessageA(options.clickNotice, WM_APP, 0, 0);
     if (*ignored > 0) {
       --*ignored;
       return;

@@ -1,8 +1,8 @@
 // The stand-in client as a program of its own, for the demo and for tests that
 // drive it from another process: signs on, opens a chat room with the people
-// the options give, and prints what reaches it (chat lines, mails, instant
-// messages, member windows closed), one line per event, until its frame is
-// closed.
+// the options give and the mail lists they fill, and prints what reaches it
+// (chat lines, mails, instant messages, member windows closed), one line per
+// event, until its frame is closed.
 #include <windows.h>
 
 #include <cstdio>
@@ -54,6 +54,10 @@ struct Options {
   sim::PeopleListFaults faults;
   DWORD memberDelay = 0, toggleDelay = 0;
   bool memberChecked = false;
+  // The mailbox's tab pages with their items (no pages: no mailbox), and the
+  // items of "Incoming/Saved Mail" (none: the window stays closed).
+  std::vector<std::vector<std::string>> mailboxPages;
+  std::vector<std::string> savedMail;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -99,6 +103,13 @@ Options Parse(int argc, char** argv) {
       options.toggleDelay = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--member-checked")
       options.memberChecked = true;
+    else if (arg == "--mailbox-page")
+      options.mailboxPages.emplace_back();
+    else if (arg == "--mail" && hasValue) {
+      if (options.mailboxPages.empty()) options.mailboxPages.emplace_back();
+      options.mailboxPages.back().push_back(argv[++i]);
+    } else if (arg == "--saved-mail" && hasValue)
+      options.savedMail.push_back(argv[++i]);
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -122,6 +133,8 @@ int main(int argc, char** argv) {
     room.people = options.peopleGiven ? options.people : std::vector<std::string>{options.screenName, "Ann Example", "Bob Example"};
     client.OpenChatRoom(room);
   }
+  if (!options.mailboxPages.empty()) client.OpenMailbox(options.mailboxPages);
+  if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
   Print("[ready]");
 
   size_t chats = 0, mails = 0, ims = 0, members = 0;

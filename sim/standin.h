@@ -80,6 +80,7 @@ struct MailListOptions {
   size_t growth = 0;       // each item text a caller reads has grown by this many bytes since its length was asked
   int closeAfter = 0;      // the window closes right after this many deletes (0: never)
   int emptyAfter = 0;      // the list loses every item right after this many deletes (0: never)
+  HWND clickNotice = nullptr;  // each click on the delete icon posts WM_APP here, for the caller to see when it yields
 };
 
 // --- Chat people list ---

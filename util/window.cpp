@@ -75,16 +75,25 @@ std::wstring WindowGetText(HWND window) {
 std::wstring WindowGetFirstItemText(HWND listBox) { return WindowGetItemText(listBox, 0); }
 
 std::wstring WindowGetItemText(HWND listBox, int index, size_t extra) {
+  // Wine answers an ANSI LB_GETTEXT from another process in UTF-16, and cuts
+  // a wide one to an ANSI list of this process at 767 characters (writing
+  // no NUL, and crashing past about 1,400). So a list of this process is
+  // asked in ANSI and any other in the wide form, which Windows answers
+  // right either way.
+  DWORD owner = 0;
+  GetWindowThreadProcessId(listBox, &owner);
+  const bool wide = owner != GetCurrentProcessId();
+  const auto send = wide ? SendMessageW : SendMessageA;
   const WPARAM item = static_cast<WPARAM>(index);
-  return ReadSized(SendMessageRef(listBox, LB_GETTEXTLEN, item), [listBox, item, extra](size_t length) {
+  return ReadSized(send(listBox, LB_GETTEXTLEN, item, 0), [=](size_t length) {
     const size_t n = length + extra;
     // LB_GETTEXT carries no room limit and the list belongs to another
     // program, whose item may have grown since it answered the length: the
     // buffer has a margin behind it (see LargeTextBuffer). Without a buffer
     // nothing may be handed to the list.
-    LargeTextBuffer buffer(n + 1);
+    LargeTextBuffer buffer((n + 1) * (wide ? sizeof(wchar_t) : 1));
     if (!buffer.data()) return std::wstring();
-    SendMessageA(listBox, LB_GETTEXT, item, reinterpret_cast<LPARAM>(buffer.data()));
-    return FromAnsi(buffer.data(), n);
+    send(listBox, LB_GETTEXT, item, reinterpret_cast<LPARAM>(buffer.data()));
+    return wide ? std::wstring(reinterpret_cast<const wchar_t*>(buffer.data()), n) : FromAnsi(buffer.data(), n);
   });
 }

@@ -7,7 +7,9 @@
 
 #include "services/mail_listing.h"
 #include "sim/standin.h"
+#include "tests/support/mail_client.h"
 #include "tests/support/mail_windows.h"
+#include "tests/support/sequence.h"
 #include "tests/support/waiting.h"
 #include "util/wait.h"
 
@@ -33,12 +35,14 @@ const Routine kRoutines[] = {{"MailboxListPage1", MailboxListPage1, 1},
 // read another page would show it.
 std::vector<std::string> ItemsOf(int page) {
   const std::string p = std::to_string(page);
-  return {"a\tb\tc" + p, "d\te\tf" + p, "g" + p};
+  return {"a\tb\tc \xe9" + p, "d\t\x80\tf\t\x80" + p, "g" + p};
 }
 
-TEST_F(MailListing, AddsFieldThreeOfEveryItemAfterTheOldItems) {
-  client.OpenMailbox({ItemsOf(1), ItemsOf(2), ItemsOf(3)});
-  client.OpenSavedMail(ItemsOf(0));
+using MailListingEitherProcess = EachClientProcess;
+INSTANTIATE_CLIENT_PROCESSES(MailListingEitherProcess);
+
+TEST_P(MailListingEitherProcess, AddsFieldThreeOfEveryItemAfterTheOldItems) {
+  MailClient client(GetParam(), {ItemsOf(1), ItemsOf(2), ItemsOf(3)}, ItemsOf(0));
   for (const Routine& r : kRoutines) {
     SCOPED_TRACE(r.name);
     OwnListBox own;
@@ -47,7 +51,24 @@ TEST_F(MailListing, AddsFieldThreeOfEveryItemAfterTheOldItems) {
     r.list(own.get());
     const std::string p = std::to_string(r.page);
     // The NUL that the mailbox pages hand on ends each item where field 3 ends.
-    EXPECT_EQ(own.Items(), (std::vector<std::string>{"old 1", "old 2", "c" + p, "f" + p, "g" + p}));
+    EXPECT_EQ(own.Items(), (std::vector<std::string>{"old 1", "old 2", "c \xe9" + p, "f\t\x80" + p, "g" + p}));
+  }
+}
+
+// The count is asked once, before the walk; then each item's length and text.
+TEST_F(MailListing, EachWalkCountsOnceThenFetchesEveryItemInOrder) {
+  HWND mailbox = client.OpenMailbox({ItemsOf(1), ItemsOf(2), ItemsOf(3)});
+  HWND saved = client.OpenSavedMail(ItemsOf(0));
+  std::vector<ExpectedMessage> walk = {{LB_GETCOUNT, 0, 0, false, ""}};
+  for (WPARAM i = 0; i < 3; ++i)
+    walk.insert(walk.end(), {{LB_GETTEXTLEN, i, 0, false, ""}, {LB_GETTEXT, i, 0, false, ""}});
+  for (const Routine& r : kRoutines) {
+    SCOPED_TRACE(r.name);
+    OwnListBox own;
+    client.ClearJournal();
+    r.list(own.get());
+    EXPECT_TRUE(SameSequence(client.Journal(), walk));
+    EXPECT_TRUE(SameSequence(EntriesFor(client.Journal(), MailTree(r.page ? mailbox : saved, r.page)), walk));
   }
 }
 
@@ -142,21 +163,81 @@ TEST_F(MailListing, PageOneClosesAWalkWithWaitSecondsZeroButNotAnEmptyOne) {
   }
 }
 
-// A list box that can take no more answers each addition with an error: the
-// walk goes on to its end all the same.
-TEST_F(MailListing, AListBoxThatRefusesItemsEndsNoWalk) {
+// A list box of the program's own whose additions are watched: each one
+// that it takes posts a note to it, which runs at the thread's next yield;
+// or one that can take no more and answers every addition with an error.
+class WatchedListBox {
+ public:
+  enum Kind { Takes, Refuses };
+  WatchedListBox(Kind kind, std::function<void()> onNote) : kind_(kind), onNote_(std::move(onNote)) {
+    SetWindowLongPtrA(box_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    base_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(box_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+  }
+  ~WatchedListBox() {
+    // Notes still queued are dropped with the box.
+    MSG msg;
+    while (PeekMessageA(&msg, box_.get(), WM_APP, WM_APP, PM_REMOVE)) {
+    }
+    SetWindowLongPtrA(box_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(base_));
+  }
+  WatchedListBox(const WatchedListBox&) = delete;
+  WatchedListBox& operator=(const WatchedListBox&) = delete;
+  HWND get() const { return box_.get(); }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<WatchedListBox*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    if (m == WM_APP) {
+      if (self->onNote_) self->onNote_();
+      return 0;
+    }
+    if (m == LB_ADDSTRING && self->kind_ == Refuses) return LB_ERRSPACE;
+    LRESULT answer = CallWindowProcA(self->base_, h, m, w, l);
+    if (m == LB_ADDSTRING) PostMessageA(h, WM_APP, 0, 0);
+    return answer;
+  }
+  OwnListBox box_;
+  Kind kind_;
+  std::function<void()> onNote_;
+  WNDPROC base_ = nullptr;
+};
+
+// Page 1 yields after each item it adds, so each addition's note runs
+// before the next text is fetched and the last one before the routine
+// returns; the others yield only before an item, and the last addition's
+// note is still waiting when they return. The walk starts early in a
+// second, where page 1's closing WaitSeconds(0) returns without a yield.
+TEST_F(MailListing, OnlyPageOneYieldsAfterEachItem) {
   client.OpenMailbox({ItemsOf(1), ItemsOf(2), ItemsOf(3)});
   client.OpenSavedMail(ItemsOf(0));
   for (const Routine& r : kRoutines) {
     SCOPED_TRACE(r.name);
-    OwnListBox own;
-    DestroyWindow(own.get());  // every message to it now fails
+    std::vector<size_t> fetchedAtNotes;
+    WatchedListBox own(WatchedListBox::Takes,
+                       [&] { fetchedAtNotes.push_back(ParamsOf(client.Journal(), LB_GETTEXT).size()); });
     client.ClearJournal();
+    AwaitClockFraction(0.05, 0.3);
     r.list(own.get());
-    // Every item was fetched: three lengths asked.
-    int lengths = 0;
-    for (const auto& e : client.Journal()) lengths += e.message == LB_GETTEXTLEN;
-    EXPECT_EQ(lengths, 3);
+    const std::vector<size_t> expected = r.page == 1 ? std::vector<size_t>{1, 2, 3} : std::vector<size_t>{1, 2};
+    EXPECT_EQ(fetchedAtNotes, expected);
+  }
+}
+
+// A list box that can take no more answers each addition with an error (a
+// window that has gone answers 0): the walk goes on to its end all the same.
+TEST_F(MailListing, AListBoxThatRefusesItemsEndsNoWalk) {
+  client.OpenMailbox({ItemsOf(1), ItemsOf(2), ItemsOf(3)});
+  client.OpenSavedMail(ItemsOf(0));
+  for (bool gone : {false, true}) {
+    for (const Routine& r : kRoutines) {
+      SCOPED_TRACE(std::string(r.name) + (gone ? ", list box gone" : ", list box full"));
+      WatchedListBox own(WatchedListBox::Refuses, nullptr);
+      if (gone) DestroyWindow(own.get());
+      client.ClearJournal();
+      r.list(own.get());
+      // Every item was fetched: three lengths asked.
+      EXPECT_EQ(ParamsOf(client.Journal(), LB_GETTEXTLEN), (std::vector<WPARAM>{0, 1, 2}));
+    }
   }
 }
 
