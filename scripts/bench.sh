@@ -65,10 +65,9 @@ sample() {
   kill "$spinner" 2>/dev/null
   wait "$spinner" 2>/dev/null
   spinner=""
-  awk -v w="$what" -v s="$seconds" -v p="$(awk -v a="$p0" -v b="$p1" 'BEGIN{print b-a}')" \
-      -v c="$(awk -v a="$s0" -v b="$s1" 'BEGIN{print b-a}')" -v k="$spin" 'BEGIN {
-    printf "Quorline.exe %s: %.2f CPU s in %d s wall (one run)\n", w, p, s
-    printf "  control, a process that spins %.1f s in the same window: %.2f CPU s\n", k, c
+  awk -v w="$what" -v s="$seconds" -v k="$spin" -v p0="$p0" -v p1="$p1" -v s0="$s0" -v s1="$s1" 'BEGIN {
+    printf "Quorline.exe %s: %.2f CPU s in %d s wall (one run)\n", w, p1 - p0, s
+    printf "  control, a process that spins %.1f s in the same window: %.2f CPU s\n", k, s1 - s0
   }'
 }
 

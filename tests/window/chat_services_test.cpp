@@ -193,7 +193,7 @@ TEST_P(ChatWaitForRoomTest, PressesTheMessageBoxTwiceAPassUntilItGoes) {
 // One yield in the pass of the first wait that finds the room or the box,
 // one after that wait, one in each pass of the presses, one before the
 // return. Noted at each yield: the presses made so far.
-TEST(ChatWaitForRoom, YieldsOnceAPassAndOnceAfterEachWait) {
+TEST_P(ChatWaitForRoomTest, YieldsOnceAPassAndOnceAfterEachWait) {
   const struct {
     const char* name;
     const char* shown;
@@ -204,12 +204,16 @@ TEST(ChatWaitForRoom, YieldsOnceAPassAndOnceAfterEachWait) {
       {"a box that goes at its third press", "Other Room", true, {0, 0, 0, 2, 4}},
   };
   for (const auto& c : cases) {
-    sim::StandIn client;
     client.SignOn("Tester");
     sim::RoomOptions options;
     options.caption = c.shown;
     client.OpenChatRoom(options);
     if (c.box) client.ShowStubbornMessageBox("The room is full.", 3);
+    // Whole before the call, however the client builds them: the passes
+    // counted are those of a wait that finds them at once.
+    ASSERT_TRUE(WaitFor([&] {
+      return FindChatRoomWindow() && (!c.box || AOLMessageBoxButton(AOLMessageBox()));
+    })) << c.name;
     client.ClearJournal();
     std::vector<int> pressesAtYields;
     {
@@ -222,6 +226,7 @@ TEST(ChatWaitForRoom, YieldsOnceAPassAndOnceAfterEachWait) {
       ChatWaitForRoom(wanted);
     }
     EXPECT_EQ(pressesAtYields, c.pressesAtYields) << c.name;
+    client.CloseAll();
   }
 }
 
