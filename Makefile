@@ -1,4 +1,5 @@
-# make        build Quorline.exe (32-bit) into build/i686/bin
+# make        install what is missing, build Quorline.exe (32-bit) into build/i686/bin,
+#             with the stand-in, the tests and the benchmarks beside it
 # make test   install what is missing, build, run every test under Wine
 # make demo   the program beside the stand-in client, one idle period, a screenshot
 # make bench  the benchmark programs
@@ -23,8 +24,9 @@ build-run: build
 	@$(call CONFIGURE,$(RUN_ARCH))
 	@cmake --build build/$(RUN_ARCH) -j $(JOBS)
 
+# Every test, whatever filter the environment holds for GoogleTest.
 test: build-run
-	@ctest --test-dir build/$(RUN_ARCH) -j $(JOBS) --output-on-failure --no-tests=error
+	@env -u GTEST_FILTER ctest --test-dir build/$(RUN_ARCH) -j $(JOBS) --output-on-failure --no-tests=error
 
 # On a real display (DISPLAY set) the demo uses it and leaves both windows up.
 demo: build-run

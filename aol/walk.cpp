@@ -7,24 +7,15 @@ bool HasChild(HWND parent, const char* className) {
   return FindWindowExA(parent, nullptr, className, nullptr) != nullptr;
 }
 
-struct Search {
-  HWND wanted;
-  bool found;
-};
-
-BOOL CALLBACK StopAtWanted(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  search->found = window == search->wanted;
-  return !search->found;
-}
-
-// The list of the parent's children is taken in one look, so windows that
-// come and go elsewhere in it meanwhile do not disturb the answer, as they
-// would a chain of searches each after the one before.
+// Whether window is still in parent's list of children. A window leaves
+// that list before its teardown ends and keeps its handle, and its parent
+// link, until the end; a window out of the list has no neighbours, so a
+// linked one is known by a neighbour before it or by being the first child.
+// Only the parent's own list is looked at, never the windows' controls: the
+// walk pays this at its end each time it finds nothing.
 bool AmongChildren(HWND parent, HWND window) {
-  Search search{window, false};
-  if (parent && window) EnumChildWindows(parent, StopAtWanted, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  if (!parent || !window || GetAncestor(window, GA_PARENT) != parent) return false;
+  return GetWindow(window, GW_HWNDPREV) || GetWindow(parent, GW_CHILD) == window;
 }
 }  // namespace
 
@@ -42,8 +33,10 @@ HWND FindAOLChild(const std::function<bool(HWND)>& test) {
     HWND next = FindWindowExA(mdi, child, "AOL Child", nullptr);
     // The client closes its windows while we walk them: the search after a
     // window that has left the list finds nothing, though windows behind it
-    // are still there. The walk then starts again from the front.
-    if (!next && !AmongChildren(mdi, child)) next = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
+    // are still there. The walk then starts again from the front. Without an
+    // MDI client the walk runs among the top-level windows, which no window
+    // leaves that way: there the search's 0 is the end.
+    if (!next && mdi && !AmongChildren(mdi, child)) next = FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
     child = next;
   }
   return nullptr;

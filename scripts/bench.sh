@@ -12,6 +12,12 @@ status=0
 
 echo "Figures from Wine on this machine against the stand-in client (sim/), not from"
 echo "Windows with the AOL client. make bench runs about four minutes."
+case $(basename "$(dirname "$bin")") in
+  i686) echo "Build: $(dirname "$bin"), the 32-bit program, under 32-bit Wine." ;;
+  x86_64) echo "Build: $(dirname "$bin"), the 64-bit build of the same sources, under wine64: this kernel"
+          echo "runs no 32-bit programs, so 32-bit Wine cannot start here." ;;
+  *) echo "Build: $(dirname "$bin")" ;;
+esac
 echo
 
 for exe in "$bin"/bench_*.exe; do
