@@ -31,57 +31,125 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
 
 namespace {
 
-// The folder of path, where the new file goes so that putting it in the
-// file's place is a rename within one folder.
-std::string FolderOf(const std::string& path) {
-  size_t end = path.find_last_of("\\/:");
-  if (end == std::string::npos) return ".";
-  return path[end] == ':' ? path.substr(0, end + 1) + "." : path.substr(0, end + 1);
-}
+using Writer = decltype(&WriteFile);
 
-// Every byte written to the file and on the disk.
-bool WriteAll(const char* file, const std::string& bytes, FileWriter write) {
-  UniqueHandle out(CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!out) return false;
+// Every byte written to the open file and on the disk.
+bool WriteAll(HANDLE out, const std::string& bytes, Writer write) {
   for (size_t done = 0; done < bytes.size();) {
     DWORD wrote = 0;
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MAXDWORD));
-    if (!write(out.get(), bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0) return false;
+    if (!write(out, bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0) return false;
     done += wrote;
   }
-  return FlushFileBuffers(out.get()) != 0;
+  return FlushFileBuffers(out) != 0;
+}
+
+// The file emptied and written where it lies, as a save in place writes it.
+void WriteInPlace(HANDLE file, const std::string& bytes, Writer write) {
+  LARGE_INTEGER start{};
+  if (SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && SetEndOfFile(file)) WriteAll(file, bytes, write);
+}
+
+// A path made whole (drive and current folder filled in, "." and ".." gone)
+// and split into its folder, separator included, and the name in it. Both
+// are empty where the platform cannot make the path whole.
+struct PlacedName {
+  std::string folder, name;
+};
+
+PlacedName Place(const std::string& path) {
+  const DWORD room = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+  if (room == 0) return {};
+  std::string full(room, '\0');
+  const DWORD length = GetFullPathNameA(path.c_str(), room, full.data(), nullptr);
+  const size_t slash = full.find_last_of('\\', length);
+  if (length == 0 || length >= room || slash == std::string::npos || slash + 1 >= length) return {};
+  return {full.substr(0, slash + 1), full.substr(slash + 1, length - slash - 1)};
+}
+
+// The path by which the platform knows an open file or folder, every link on
+// the way followed; empty where it cannot tell.
+std::wstring FinalPath(HANDLE file) {
+  const DWORD room = GetFinalPathNameByHandleW(file, nullptr, 0, VOLUME_NAME_DOS);
+  if (room == 0) return {};
+  std::wstring path(room, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(file, path.data(), room, VOLUME_NAME_DOS);
+  path.resize(length < room ? length : 0);
+  return path;
+}
+
+// Whether the open file is the one its name stands for in its folder, rather
+// than one that a link of that name leads to. Under Wine a link shows no mark
+// of its own: only the file's final path, set against its folder's, tells.
+// Where the platform cannot tell, the file counts as a link.
+bool OpenedByItsOwnName(HANDLE file, const PlacedName& placed) {
+  if (placed.name.empty()) return false;
+  UniqueHandle folder(CreateFileA(placed.folder.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  std::wstring named = folder ? FinalPath(folder.get()) : std::wstring();
+  const std::wstring opened = FinalPath(file);
+  if (named.empty() || opened.empty()) return false;
+  if (named.back() != L'\\') named += L'\\';
+  named += FromAnsi(placed.name);
+  return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), named.data(),
+                              static_cast<int>(named.size()), TRUE) == CSTR_EQUAL;
+}
+
+// A new empty file beside the named one, or the empty text where none can be
+// made. The platform takes a folder of at most MAX_PATH - 14 characters, so
+// that the name it makes fits in MAX_PATH; this Wine takes a longer one, makes
+// a file of a mangled name there and gives no name back.
+std::string NewFileBeside(const PlacedName& placed, decltype(&GetTempFileNameA) tempName) {
+  char temp[MAX_PATH] = "";
+  if (placed.folder.empty() || placed.folder.size() > MAX_PATH - 14 || !tempName(placed.folder.c_str(), "qln", 0, temp))
+    return {};
+  return temp;
+}
+
+// The bytes written to the new file, which is closed again either way.
+bool WriteNewFile(const std::string& file, const std::string& bytes, Writer write) {
+  UniqueHandle out(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return out && WriteAll(out.get(), bytes, write);
 }
 
 }  // namespace
 
-void WriteFileBytes(const std::wstring& path, const std::string& bytes, FileWriter write) {
+void WriteFileBytes(const std::wstring& path, const std::string& bytes, const SaveCalls& calls) {
   const std::string target = ToAnsi(path);
   // The file is opened as a save that empties it in place would open it, so
   // that the same files are replaced; a missing file is created. Emptying it
   // refuses a hidden or system file, which merely opening it does not.
-  DWORD attributes = 0;
-  {
-    HANDLE opened = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    const DWORD error = GetLastError();
-    UniqueHandle old(opened);
-    BY_HANDLE_FILE_INFORMATION info;
-    if (old) {
-      if (!GetFileInformationByHandle(old.get(), &info) ||
-          (info.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
-        return;
-      attributes = info.dwFileAttributes;
-    } else if (error != ERROR_FILE_NOT_FOUND) {
+  HANDLE opened = CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD error = GetLastError();
+  UniqueHandle file(opened);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (file) {
+    if (!GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
       return;
-    }
+  } else if (error != ERROR_FILE_NOT_FOUND) {
+    return;
   }
-  char temp[MAX_PATH];
-  if (!GetTempFileNameA(FolderOf(target).c_str(), "qln", 0, temp)) return;
-  if (!WriteAll(temp, bytes, write) ||
-      !MoveFileExA(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temp);
+  const PlacedName placed = Place(target);
+  // A new file put in the place of a link, or of one of several names of a
+  // file, would part that name from the file that the others still show.
+  const bool linked = file && (info.nNumberOfLinks > 1 || !OpenedByItsOwnName(file.get(), placed));
+  const std::string temp = linked ? std::string() : NewFileBeside(placed, calls.tempName);
+  if (temp.empty()) {
+    if (!file)
+      file.reset(CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                             nullptr));
+    if (file) WriteInPlace(file.get(), bytes, calls.write);
+    return;
+  }
+  file.reset();  // the file must be closed to be replaced
+  if (!WriteNewFile(temp, bytes, calls.write) ||
+      !MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(temp.c_str());
     return;
   }
   // The file keeps its attributes, as it would have emptied in place.
-  if (attributes) SetFileAttributesA(target.c_str(), attributes);
+  if (info.dwFileAttributes) SetFileAttributesA(target.c_str(), info.dwFileAttributes);
 }

@@ -1,5 +1,7 @@
 #include "util/files.h"
 
+#include <new>
+
 #include "util/codepage.h"
 #include "util/file_bytes.h"
 #include "util/found.h"
@@ -38,7 +40,18 @@ void TextBoxSave(HWND textBox, const std::wstring& path) {
 }
 
 void TextBoxLoad(HWND textBox, const std::wstring& path) {
-  std::string bytes;
-  std::wstring text = ReadFileBytes(path, bytes) ? FromAnsi(bytes) : std::wstring();
+  std::wstring text;
+  try {
+    {
+      std::string bytes;
+      if (ReadFileBytes(path, bytes)) text = FromAnsi(bytes);
+    }
+    WindowSetText(textBox, text);
+    return;
+  } catch (const std::bad_alloc&) {
+    // A text there is no memory for, as the box is to get it, is a file that
+    // cannot be read.
+  }
+  text.clear();
   WindowSetText(textBox, text);
 }

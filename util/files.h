@@ -22,5 +22,6 @@ bool FileExists(const std::wstring& path);
 // The box's whole text, then CR LF, replacing the file (util/file_bytes.h).
 void TextBoxSave(HWND textBox, const std::wstring& path);
 // The file's whole content, line ends included, becomes the box's text; the
-// empty text when the file cannot be read whole.
+// empty text when the file cannot be read whole, or there is no memory for
+// its text.
 void TextBoxLoad(HWND textBox, const std::wstring& path);

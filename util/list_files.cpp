@@ -1,5 +1,9 @@
 #include "util/list_files.h"
 
+#include <new>
+#include <type_traits>
+#include <utility>
+
 #include "util/codepage.h"
 #include "util/events.h"
 #include "util/fields.h"
@@ -39,20 +43,28 @@ void SaveItems(const std::wstring& path, HWND list, const ListMessages& m) {
   WriteFileBytes(path, bytes);
 }
 
-// Hands each field of the file to add, yielding to pending events before each.
-template <typename Add>
-void ForEachField(const std::wstring& path, Add&& add) {
+// Hands what make gives for each field of the file to add, yielding to
+// pending events in between. A field, or what make gives for it, that there is
+// no memory for ends the load there.
+template <typename Make, typename Add>
+void ForEachField(const std::wstring& path, Make&& make, Add&& add) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return;
   for (FieldReader fields(bytes); !fields.AtEnd();) {
-    std::string field = fields.Next();
+    std::invoke_result_t<Make, std::string> item;
+    try {
+      item = make(fields.Next());
+    } catch (const std::bad_alloc&) {
+      return;
+    }
     DoEvents();
-    add(field);
+    add(item);
   }
 }
 
 void LoadItems(const std::wstring& path, HWND list, const ListMessages& m) {
-  ForEachField(path, [&](const std::string& field) { Add(list, m, field); });
+  auto whole = [](std::string field) { return field; };
+  ForEachField(path, whole, [&](const std::string& item) { Add(list, m, item); });
 }
 
 }  // namespace
@@ -70,10 +82,15 @@ void ListBoxPairSave(const std::wstring& path, HWND first, HWND second) {
 }
 
 void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second) {
-  ForEachField(path, [&](const std::string& field) {
-    size_t star = field.find('*');
-    Add(first, kListBox, star == std::string::npos ? std::string() : field.substr(0, star));
-    Add(second, kListBox, star == std::string::npos ? field : field.substr(star + 1));
+  // Both parts are had before either list gets one, so the lists stay in step.
+  auto split = [](std::string field) {
+    const size_t star = field.find('*');
+    if (star == std::string::npos) return std::make_pair(std::string(), std::move(field));
+    return std::make_pair(field.substr(0, star), field.substr(star + 1));
+  };
+  ForEachField(path, split, [&](const std::pair<std::string, std::string>& parts) {
+    Add(first, kListBox, parts.first);
+    Add(second, kListBox, parts.second);
   });
 }
 

@@ -12,7 +12,9 @@
 void ListBoxSave(const std::wstring& path, HWND listBox);
 void ComboBoxSave(const std::wstring& path, HWND comboBox);
 // Adds every field of the file (util/fields.h) after the items the list
-// holds, yielding to pending events once per field.
+// holds, yielding to pending events once per field. A field there is no
+// memory for ends the load there: the fields added before it stay, as other
+// handlers may have seen them during the yields, and no later field is added.
 void ListBoxLoad(const std::wstring& path, HWND listBox);
 void ComboBoxLoad(const std::wstring& path, HWND comboBox);
 
@@ -21,7 +23,9 @@ void ComboBoxLoad(const std::wstring& path, HWND comboBox);
 void ListBoxPairSave(const std::wstring& path, HWND first, HWND second);
 // Each field split at its first "*": the text before it goes to the first
 // list, the rest to the second. A field without "*" adds the empty text to the
-// first list and the whole field to the second, so the lists stay in step.
+// first list and the whole field to the second, so the lists stay in step. A
+// field there is no memory for ends the load as in ListBoxLoad, adding to
+// neither list.
 void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second);
 
 // "(a), (b), (c)"; the empty text when item 0 is empty or missing.

@@ -13,10 +13,15 @@ class TempFolder {
   TempFolder() {
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);
+    // A folder of its own: Wine gives the process ids of earlier runs again,
+    // and a run that failed may have left its folder.
     static int serial = 0;
-    path_ = FromAnsi(std::string(base) + "quorline_test_" + std::to_string(GetCurrentProcessId()) + "_" +
-                     std::to_string(++serial));
-    CreateDirectoryA(ToAnsi(path_).c_str(), nullptr);
+    std::string path;
+    do {
+      path =
+          std::string(base) + "quorline_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
+    } while (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
+    path_ = FromAnsi(path);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

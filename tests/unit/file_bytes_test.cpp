@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/symbolic_link.h"
 #include "tests/support/temp_folder.h"
 #include "util/file_bytes.h"
 
 namespace {
 
 // The names in the folder, sorted.
-std::vector<std::string> Names(const TempFolder& dir) {
+std::vector<std::string> Names(const std::wstring& folder) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA e;
-  FindHandle s(FindFirstFileA((ToAnsi(dir.path()) + "\\*").c_str(), &e));
+  FindHandle s(FindFirstFileA((ToAnsi(folder) + "\\*").c_str(), &e));
   if (s) {
     do {
       std::string name = e.cFileName;
@@ -58,21 +59,21 @@ TEST(WriteFileBytes, AWriteThatFailsLeavesTheOldFileAndNothingBesideIt) {
     TempFolder dir;
     std::wstring file = dir.Write(L"list.txt", old);
     g_room = room;
-    WriteFileBytes(file, bytes, WriteUntilFull);
+    WriteFileBytes(file, bytes, SaveCalls{WriteUntilFull});
     const std::string now = TempFolder::Read(file);
     EXPECT_TRUE(now == old) << "the file holds " << now.size() << " bytes, beginning " << now.substr(0, 30);
-    EXPECT_EQ(Names(dir), std::vector<std::string>{"list.txt"});
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"list.txt"});
 
     g_room = room;
-    WriteFileBytes(dir.Path(L"new.txt"), bytes, WriteUntilFull);
-    EXPECT_EQ(Names(dir), std::vector<std::string>{"list.txt"});
+    WriteFileBytes(dir.Path(L"new.txt"), bytes, SaveCalls{WriteUntilFull});
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"list.txt"});
   }
   TempFolder dir;
   std::wstring file = dir.Write(L"list.txt", old);
   g_room = bytes.size();
-  WriteFileBytes(file, bytes, WriteUntilFull);
+  WriteFileBytes(file, bytes, SaveCalls{WriteUntilFull});
   EXPECT_TRUE(TempFolder::Read(file) == bytes);
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"list.txt"});
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"list.txt"});
 }
 
 // What a save may replace is what it could open for writing to empty in
@@ -109,7 +110,7 @@ TEST(WriteFileBytes, ReplacesWhatItCouldEmptyInPlaceAndNothingElse) {
     SCOPED_TRACE(c.name);
     TempFolder dir;
     std::wstring file = c.make(dir);
-    const std::vector<std::string> namesBefore = Names(dir);
+    const std::vector<std::string> namesBefore = Names(dir.path());
     const std::string before = TempFolder::Read(file);
     {
       UniqueHandle hold;
@@ -130,7 +131,95 @@ TEST(WriteFileBytes, ReplacesWhatItCouldEmptyInPlaceAndNothingElse) {
     }
     std::vector<std::string> names = namesBefore;
     if (replaced && before == "<missing>") names = {"f.txt"};
-    EXPECT_EQ(Names(dir), names);
+    EXPECT_EQ(Names(dir.path()), names);
+  }
+}
+
+// A folder that takes no new files, though its files may be written.
+UINT WINAPI NoNewFile(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return 0;
+}
+
+// Where no new file can be made beside it, the file is written in place: it
+// holds the bytes and nothing else, and a missing one is created. What may be
+// written stays as before: a hidden file is left alone.
+TEST(WriteFileBytes, WritesInPlaceWhereNoNewFileCanBeMadeBesideIt) {
+  const std::string old = "old bytes, more of them than the new";
+  struct Case {
+    const char* name;
+    std::function<std::wstring(const TempFolder&)> make;
+    bool written;
+  } cases[] = {
+      {"plain file", [&](const TempFolder& d) { return d.Write(L"f.txt", old); }, true},
+      {"missing file", [](const TempFolder& d) { return d.Path(L"f.txt"); }, true},
+      {"hidden file", [&](const TempFolder& d) { return d.Write(L"f.txt", old, FILE_ATTRIBUTE_HIDDEN); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    std::wstring file = c.make(dir);
+    const std::string before = TempFolder::Read(file);
+    WriteFileBytes(file, "new", SaveCalls{WriteFile, NoNewFile});
+    EXPECT_EQ(TempFolder::Read(file), c.written ? "new" : before);
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"f.txt"});
+  }
+
+  // The platform makes a new file's name only in a folder of at most
+  // MAX_PATH - 14 characters, though a file of a longer one opens. Windows
+  // makes no folder of 248 characters or more; Wine does.
+  for (size_t length : {size_t{247}, size_t{250}}) {
+    SCOPED_TRACE(length);
+    TempFolder dir;
+    const std::wstring name(length - dir.path().size() - 1, L'x');
+    const std::wstring folder = dir.Folder(name);
+    if (GetFileAttributesA(ToAnsi(folder).c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+    std::wstring file = dir.Write(name + L"\\f.txt", old);
+    WriteFileBytes(file, "new");
+    EXPECT_EQ(TempFolder::Read(file), "new");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"f.txt"});
+  }
+}
+
+// A file saved by one of its names is written where it lies: every name shows
+// the new bytes, and each stays a name of the one file.
+TEST(WriteFileBytes, WritesAFileOfSeveralNamesWhereItLies) {
+  TempFolder dir;
+  std::wstring first = dir.Write(L"first.txt", "old bytes, more of them than the new");
+  std::wstring second = dir.Path(L"second.txt");
+  ASSERT_TRUE(CreateHardLinkA(ToAnsi(second).c_str(), ToAnsi(first).c_str(), nullptr));
+  WriteFileBytes(second, "new");
+  EXPECT_EQ(TempFolder::Read(first), "new");
+  EXPECT_EQ(TempFolder::Read(second), "new");
+  dir.Write(L"first.txt", "third");
+  EXPECT_EQ(TempFolder::Read(second), "third");
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"first.txt", "second.txt"}));
+}
+
+// A file saved by a symbolic link: the file it leads to gets the bytes, and
+// the link still leads there.
+TEST(WriteFileBytes, WritesTheFileASymbolicLinkLeadsTo) {
+  struct Case {
+    const char* name;
+    const wchar_t* target;  // in the test's folder
+  } cases[] = {
+      {"to another name", L"target.txt"},
+      {"to the same name in another folder", L"sub\\link.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    dir.Folder(L"sub");
+    std::wstring target = dir.Write(c.target, "old bytes, more of them than the new");
+    std::wstring link = dir.Path(L"link.txt");
+    SymbolicLink made(link, target);
+    if (!made) GTEST_SKIP() << "this system makes no symbolic link for this user";
+    const std::vector<std::string> names = Names(dir.path());
+    WriteFileBytes(link, "new");
+    EXPECT_EQ(TempFolder::Read(target), "new");
+    dir.Write(c.target, "third");
+    EXPECT_EQ(TempFolder::Read(link), "third");
+    EXPECT_EQ(Names(dir.path()), names);
   }
 }
 

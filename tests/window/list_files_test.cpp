@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/allocation_limit.h"
 #include "tests/support/temp_folder.h"
 #include "util/events.h"
 #include "util/files.h"
@@ -331,6 +332,92 @@ TEST(FileRoutines, AFileThatCannotBeOpenedOrReadWholeChangesNothingAndNoHandleSt
   ListBoxPairSave(good, b.list, b.list2);
   TextBoxSave(b.text, good);
   EXPECT_EQ(NextHandle(), before);
+}
+
+// Runs load with each large block it asks for refused in turn (the blocks
+// before it had), then with none refused; check(refused) looks at the boxes
+// after each run. A block is large here at 64 KiB, which the test files' big
+// texts pass several times over.
+void WithEachLargeBlockRefused(const std::function<void()>& reset, const std::function<void()>& load,
+                               const std::function<void(bool refused)>& check) {
+  for (int allowed = 0;; ++allowed) {
+    SCOPED_TRACE("large blocks had before one is refused: " + std::to_string(allowed));
+    ASSERT_LT(allowed, 50) << "the load asks for large blocks without end";
+    reset();
+    int refused = 0;
+    {
+      AllocationLimit limit(64u << 10, allowed);
+      load();
+      refused = limit.refused();
+    }
+    check(refused > 0);
+    if (refused == 0) return;
+  }
+}
+
+// A text there is no memory for, as bytes, as wide text or in its way to the
+// box, is a file that cannot be read: the box is emptied and the program goes on.
+TEST(TextBoxFile, ATextThereIsNoMemoryForLoadsAsTheEmptyText) {
+  Boxes b;
+  TempFolder dir;
+  std::string text;
+  for (int i = 0; text.size() < (256u << 10); ++i) text += "line " + std::to_string(i) + "\r\n";
+  std::wstring file = dir.Write(L"text.txt", text);
+  WithEachLargeBlockRefused([&] { SetWindowTextA(b.text, "t"); }, [&] { TextBoxLoad(b.text, file); },
+                            [&](bool refused) {
+                              std::string now = BoxText(b.text);
+                              EXPECT_TRUE(now == (refused ? "" : text)) << now.size() << " bytes in the box";
+                            });
+}
+
+// The items, each over 100 bytes shown by its length, so that a failure
+// prints no page of them.
+Items Shown(Items items) {
+  for (auto& item : items)
+    if (item.size() > 100) item = "<" + std::to_string(item.size()) + " bytes, " + item.substr(0, 10) + "...>";
+  return items;
+}
+
+// A field there is no memory for ends the load: the fields before it stay,
+// none after it is added, and the pair loader's lists stay in step.
+TEST(ListFile, ALoadShortOfMemoryEndsAtTheFieldThatCannotBeHad) {
+  Boxes b;
+  TempFolder dir;
+  const std::string big(200u << 10, 'x');
+  std::wstring file = dir.Write(L"list.txt", "a\r\n" + big + "\r\nb\r\n");
+  for (const auto& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    HWND box = b.*k.box;
+    bool fileHad = false;
+    WithEachLargeBlockRefused([&] { Fill(box, k, {"kept"}); }, [&] { k.load(file, box); },
+                              [&](bool refused) {
+                                Items now = Shown(Read(box, k));
+                                if (!refused)
+                                  EXPECT_EQ(now, Shown({"kept", "a", big, "b"}));
+                                else
+                                  EXPECT_EQ(now, (fileHad ? Items{"kept", "a"} : Items{"kept"}));
+                                fileHad = true;
+                              });
+  }
+
+  std::wstring pairs = dir.Write(L"pairs.txt", "a*1\r\n" + big + "*" + big + "\r\nc*3\r\n");
+  bool fileHad = false;
+  WithEachLargeBlockRefused(
+      [&] {
+        FillList(b.list, {"l"});
+        FillList(b.list2, {"r"});
+      },
+      [&] { ListBoxPairLoad(pairs, b.list, b.list2); },
+      [&](bool refused) {
+        if (!refused) {
+          EXPECT_EQ(Shown(ReadList(b.list)), Shown({"l", "a", big, "c"}));
+          EXPECT_EQ(Shown(ReadList(b.list2)), Shown({"r", "1", big, "3"}));
+        } else {
+          EXPECT_EQ(Shown(ReadList(b.list)), (fileHad ? Items{"l", "a"} : Items{"l"}));
+          EXPECT_EQ(Shown(ReadList(b.list2)), (fileHad ? Items{"r", "1"} : Items{"r"}));
+        }
+        fileHad = true;
+      });
 }
 
 // Odd files load by the field rules, and a 10 MB line as one item, in about
