@@ -36,7 +36,18 @@ uint16_t FileGetAttributes(const std::wstring& path) {
 bool FileExists(const std::wstring& path) { return Found(path); }
 
 void TextBoxSave(HWND textBox, const std::wstring& path) {
-  WriteFileBytes(path, ToAnsi(WindowGetText(textBox)) + "\r\n");
+  std::string bytes;
+  try {
+    std::wstring text = WindowGetText(textBox);
+    // WindowGetText gives the empty text for a text there is no memory for:
+    // saved, it would empty the file.
+    if (text.empty() && SendMessageA(textBox, WM_GETTEXTLENGTH, 0, 0) > 0) return;
+    bytes = ToAnsi(text) + "\r\n";
+  } catch (const std::bad_alloc&) {
+    // A text that cannot be had whole is not saved: the file keeps what it holds.
+    return;
+  }
+  WriteFileBytes(path, bytes);
 }
 
 void TextBoxLoad(HWND textBox, const std::wstring& path) {

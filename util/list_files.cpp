@@ -37,10 +37,22 @@ void Add(HWND list, const ListMessages& m, const std::string& item) {
   SendMessageA(list, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
-void SaveItems(const std::wstring& path, HWND list, const ListMessages& m) {
+// Saves the lines that line(i) gives for each index below count. Lines that
+// cannot all be had for want of memory are not saved: the file keeps what it
+// holds.
+template <typename Line>
+void SaveLines(const std::wstring& path, int count, Line&& line) {
   std::string bytes;
-  for (int i = 0, n = ItemCount(list, m); i < n; ++i) bytes += Item(list, m, i) + "\r\n";
+  try {
+    for (int i = 0; i < count; ++i) bytes += line(i) + "\r\n";
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   WriteFileBytes(path, bytes);
+}
+
+void SaveItems(const std::wstring& path, HWND list, const ListMessages& m) {
+  SaveLines(path, ItemCount(list, m), [&](int i) { return Item(list, m, i); });
 }
 
 // Hands what make gives for each field of the file to add, yielding to
@@ -75,10 +87,8 @@ void ListBoxLoad(const std::wstring& path, HWND listBox) { LoadItems(path, listB
 void ComboBoxLoad(const std::wstring& path, HWND comboBox) { LoadItems(path, comboBox, kComboBox); }
 
 void ListBoxPairSave(const std::wstring& path, HWND first, HWND second) {
-  std::string bytes;
-  for (int i = 0, n = ItemCount(first, kListBox); i < n; ++i)
-    bytes += Item(first, kListBox, i) + "*" + Item(second, kListBox, i) + "\r\n";
-  WriteFileBytes(path, bytes);
+  SaveLines(path, ItemCount(first, kListBox),
+            [&](int i) { return Item(first, kListBox, i) + "*" + Item(second, kListBox, i); });
 }
 
 void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second) {

@@ -420,6 +420,45 @@ TEST(ListFile, ALoadShortOfMemoryEndsAtTheFieldThatCannotBeHad) {
       });
 }
 
+// A save whose text or items there is no memory for writes nothing: the file
+// keeps what it held, where an emptied box or list would have emptied it.
+TEST(FileRoutines, ASaveShortOfMemoryLeavesTheFileAsItWas) {
+  Boxes b;
+  TempFolder dir;
+  const std::string big(200u << 10, 'x'), old = "old contents\r\n";
+  // In lines: Wine's multi-line box takes minutes to wrap one line that long.
+  std::string text;
+  for (int i = 0; text.size() < (200u << 10); ++i) text += "line " + std::to_string(i) + "\r\n";
+  std::wstring file = dir.Path(L"saved.txt");
+  struct Save {
+    const char* name;
+    std::function<void()> fill, save;
+    std::string bytes;
+  };
+  const Save saves[] = {
+      {"TextBoxSave", [&] { SetWindowTextA(b.text, text.c_str()); }, [&] { TextBoxSave(b.text, file); },
+       text + "\r\n"},
+      {"ListBoxSave", [&] { FillList(b.list, {"a", big}); }, [&] { ListBoxSave(file, b.list); },
+       "a\r\n" + big + "\r\n"},
+      {"ComboBoxSave", [&] { Fill(b.combo, kKinds[1], {"a", big}); }, [&] { ComboBoxSave(file, b.combo); },
+       "a\r\n" + big + "\r\n"},
+      {"ListBoxPairSave",
+       [&] {
+         FillList(b.list, {"a", big});
+         FillList(b.list2, {"1", "2"});
+       },
+       [&] { ListBoxPairSave(file, b.list, b.list2); }, "a*1\r\n" + big + "*2\r\n"},
+  };
+  for (const auto& s : saves) {
+    SCOPED_TRACE(s.name);
+    s.fill();
+    WithEachLargeBlockRefused([&] { dir.Write(L"saved.txt", old); }, s.save, [&](bool refused) {
+      const std::string now = TempFolder::Read(file);
+      EXPECT_TRUE(now == (refused ? old : s.bytes)) << now.size() << " bytes in the file: " << now.substr(0, 20);
+    });
+  }
+}
+
 // Odd files load by the field rules, and a 10 MB line as one item, in about
 // the time it takes to read them.
 TEST(ListFile, OddFilesLoadByTheFieldRules) {
