@@ -107,10 +107,11 @@ TEST_F(MailMe, IdlingGoesOnWhileTheMailMeWindowIsOpen) {
 }
 
 // While the mail waits for a Write Mail window that opens late, a minute
-// tick still posts its lines.
+// tick still posts its lines. The client's toolbar opens none here: the
+// window comes only once the tick's lines are in, however slow the machine.
 TEST_F(MailMe, TicksPostWhileTheMailWaits) {
   StartSignedOn();
-  standIn_.SetWriteMailDelay(2000);
+  standIn_.SetWriteMailDelay(INFINITE);
   program_->Command(IDM_START);
   Expect({kInnerBanner, GoingIdle("m0rvik", "owns")});
   HWND mailme = OpenMailMe();
@@ -119,6 +120,7 @@ TEST_F(MailMe, TicksPostWhileTheMailWaits) {
   program_->Tick();
   Expect({Away("m0rvik", "1"), Reason("owns")});
   EXPECT_TRUE(standIn_.Mails().empty());
+  standIn_.OpenWriteMail();
   ASSERT_EQ(WaitForMails(1), 1u);
   ExpectMail(0, "what to say");
   EXPECT_TRUE(MainBackMailMeGone(mailme));

@@ -197,6 +197,9 @@ TEST_F(MainWindow, OneSignOffWhenExitAndCloseBoxCome) {
   EXPECT_EQ(ChatTexts(standIn_), expected_);
 }
 
+// The lines of the tick that counted to count.
+std::vector<std::string> TickLines(long count) { return {Away("m0rvik", std::to_string(count)), Reason("owns")}; }
+
 // Without a client the window opens, nothing is posted, and the handlers
 // work on; once a room (but no welcome window) appears the lines go out.
 TEST_F(MainWindow, WorksOnWithoutClientRoomOrWelcomeWindow) {
@@ -204,13 +207,18 @@ TEST_F(MainWindow, WorksOnWithoutClientRoomOrWelcomeWindow) {
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(program_->Window()) != FALSE; }));
   program_->Command(IDM_START);
   ASSERT_TRUE(program_->TickUntilCountAbove(0));
+  const std::vector<std::string> underWay = TickLines(program_->Count());
 
   standIn_.OpenChatRoom();
   program_->Command(IDM_STOP);
-  Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+  std::vector<std::string> want = {kInnerBanner, Stopped("m0rvik", "owns")};
+  ASSERT_TRUE(WaitFor([&] { return WithLinesOfATickUnderWay(ChatTexts(standIn_), want, underWay); }))
+      << ::testing::PrintToString(ChatTexts(standIn_));
   program_->Command(IDM_EXI);
-  Expect({kOuterBanner, Unloaded(""), kWebAddress});
   ASSERT_TRUE(program_->WaitForExit());
+  want.insert(want.end(), {kOuterBanner, Unloaded(""), kWebAddress});
+  EXPECT_TRUE(WithLinesOfATickUnderWay(ChatTexts(standIn_), want, underWay))
+      << ::testing::PrintToString(ChatTexts(standIn_));
 }
 
 // Signed on but no room: the window opens and nothing is posted; a room
@@ -224,7 +232,9 @@ TEST_F(MainWindow, NoRoomPostsNothingAndTheHandlersWorkOn) {
   long count = program_->Count();
   standIn_.OpenChatRoom();
   program_->Tick();
-  Expect({Away("m0rvik", std::to_string(count + 1)), Reason("owns")});
+  EXPECT_TRUE(WaitFor([&] {
+    return WithLinesOfATickUnderWay(ChatTexts(standIn_), TickLines(count + 1), TickLines(count));
+  })) << ::testing::PrintToString(ChatTexts(standIn_));
 }
 
 HWND FindMessageBox(const Program& program) {

@@ -15,6 +15,25 @@ std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t co
   return ChatTexts(standIn);
 }
 
+namespace {
+// Whether lines from l on are want from w on with underWay's lines from u
+// on, or the first of them, mixed in.
+bool Mixed(const std::vector<std::string>& lines, size_t l, const std::vector<std::string>& want, size_t w,
+           const std::vector<std::string>& underWay, size_t u) {
+  if (l == lines.size()) return w == want.size();
+  return (w < want.size() && lines[l] == want[w] && Mixed(lines, l + 1, want, w + 1, underWay, u)) ||
+         (u < underWay.size() && lines[l] == underWay[u] && Mixed(lines, l + 1, want, w, underWay, u + 1));
+}
+}  // namespace
+
+bool WithLinesOfATickUnderWay(const std::vector<std::string>& lines, const std::vector<std::string>& want,
+                              const std::vector<std::string>& underWay) {
+  // The rest starts with whichever line had not yet looked for the room.
+  for (size_t first = 0; first <= underWay.size(); ++first)
+    if (Mixed(lines, 0, want, 0, underWay, first)) return true;
+  return false;
+}
+
 std::string TextOf(HWND window) {
   LRESULT n = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
   std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
@@ -88,9 +107,16 @@ void Program::Tick() const { PostMessageA(window_, WM_TIMER, IDT_TIMER1, 0); }
 long Program::Count() const { return std::stol("0" + TextOf(Control(IDC_LABEL1))); }
 
 bool Program::TickUntilCountAbove(long minutes) const {
+  // The program takes its posted messages in order, also inside a yield, so
+  // once a mark posted behind a tick is set, the tick has been handled: only
+  // then is the next one posted, and none is left queued for later.
+  HWND mark = Control(IDC_TEXT1);
   for (int attempt = 0; attempt < 30; ++attempt) {
+    SendMessageA(mark, EM_SETMODIFY, FALSE, 0);
     Tick();
-    if (WaitFor([&] { return Count() > minutes; }, 500)) return true;
+    PostMessageA(mark, EM_SETMODIFY, TRUE, 0);
+    if (!WaitFor([&] { return SendMessageA(mark, EM_GETMODIFY, 0, 0) != 0; })) return false;
+    if (Count() > minutes) return true;
   }
   return false;
 }

@@ -16,6 +16,13 @@ std::vector<std::string> ChatTexts(const sim::StandIn& standIn);
 // Waits until at least count lines arrived and returns them all.
 std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t count);
 
+// A tick still posting when a room opens sends the rest of its lines there,
+// before or among the lines that come next. Whether lines are want, whole
+// and in order, with only such a rest of underWay (the lines of that tick)
+// mixed in.
+bool WithLinesOfATickUnderWay(const std::vector<std::string>& lines, const std::vector<std::string>& want,
+                              const std::vector<std::string>& underWay);
+
 // Cross-process text of a window, as the window gives it in Windows-1252.
 std::string TextOf(HWND window);
 void SetTextOf(HWND window, const std::string& bytes);
@@ -41,7 +48,9 @@ class Program {
   long Count() const;
   // A handler that posts nothing gives no sign of having run, and a tick
   // that comes before start idle has switched the timer on is ignored: so
-  // ticks are posted, one by one, until the counter rises above minutes.
+  // ticks are posted, each once the one before has been handled, until the
+  // counter rises above minutes. The tick that raised it may still be
+  // posting its lines on return (see WithLinesOfATickUnderWay).
   bool TickUntilCountAbove(long minutes) const;
   void CloseBox(HWND window) const;
 

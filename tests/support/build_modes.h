@@ -9,7 +9,6 @@
 #include <string>
 
 #include "sim/standin.h"
-#include "tests/support/waiting.h"
 
 struct BuildMode {
   const char* name;
@@ -23,7 +22,6 @@ class EachBuildMode : public ::testing::TestWithParam<BuildMode> {
  protected:
   void SetUp() override { client.SetBuildPause(GetParam().pause); }
   bool ControlByControl() const { return GetParam().pause != 0; }
-  TestDeadline deadline{60000};
   sim::StandIn client;
 };
 

@@ -15,7 +15,6 @@
 #include "sim/standin.h"
 #include "sim/standin_process.h"
 #include "tests/support/mail_windows.h"
-#include "tests/support/waiting.h"
 #include "util/codepage.h"
 
 enum class ClientProcess { Same, Own };
@@ -83,10 +82,7 @@ class MailClient {
 };
 
 // A test run once with the stand-in in this process and once with it as its own.
-class EachClientProcess : public ::testing::TestWithParam<ClientProcess> {
- protected:
-  TestDeadline deadline{60000};
-};
+class EachClientProcess : public ::testing::TestWithParam<ClientProcess> {};
 
 #define INSTANTIATE_CLIENT_PROCESSES(Suite)                                                       \
   INSTANTIATE_TEST_SUITE_P(, Suite, ::testing::Values(ClientProcess::Same, ClientProcess::Own), \

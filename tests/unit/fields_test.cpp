@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -58,15 +57,15 @@ TEST(FieldReader, ReadsFieldsByTheFileRules) {
 
 // One pass over the bytes: a 10 MB line, a 10 MB quoted field that never
 // closes and 10 MB of empty lines each take about as long as reading them.
+// A reader that went over the rest of the bytes again for each field would
+// run for days here, and the test's deadline ends it.
 TEST(FieldReader, LongInputsStayLinear) {
   const size_t n = 10u << 20;
-  DWORD t0 = GetTickCount();
   EXPECT_EQ(Fields(std::string(n, 'x') + "\r\n"), V{std::string(n, 'x')});
   EXPECT_EQ(Fields("\"" + std::string(n, ',')), V{std::string(n, ',')});
   std::string lines;
   for (size_t i = 0; i < n / 2; ++i) lines += "\r\n";
   EXPECT_EQ(Fields(lines).size(), n / 2);
-  EXPECT_LT(GetTickCount() - t0, 10000u);
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ namespace {
 
 constexpr size_t kPage = 4096;
 
-DWORD StateAt(const char* p) {
+MEMORY_BASIC_INFORMATION PageAt(const char* p) {
   MEMORY_BASIC_INFORMATION memory{};
   VirtualQuery(p, &memory, sizeof memory);
-  return memory.State;
+  return memory;
 }
+DWORD StateAt(const char* p) { return PageAt(p).State; }
 
 // A writer that runs past the asked size finds its pages committed as it
 // goes; the margin beyond what it wrote stays address space only, and a
@@ -77,7 +78,8 @@ DWORD WINAPI RunFault(void* arg) {
 // Faults that are no read or write of a reserved page reach the program's
 // own handler instead of being committed for ever: a call into the margin
 // (a corrupted pointer), and a write to a margin page that was committed
-// read-only.
+// read-only. The page stays as it was: a handler that commits it and lets
+// the instruction fault again would also pass the fault on in the end.
 TEST(LargeTextBuffer, OtherFaultsInTheMarginReachTheProgramsOwnHandler) {
   LargeTextBuffer buffer(10);
   char* p = buffer.data();
@@ -93,6 +95,7 @@ TEST(LargeTextBuffer, OtherFaultsInTheMarginReachTheProgramsOwnHandler) {
     SCOPED_TRACE(c.name);
     g_faultAt = nullptr;
     g_faultInstruction = nullptr;
+    const MEMORY_BASIC_INFORMATION before = PageAt(c.at);
     // On a thread of its own: a fault that is never passed on never ends.
     UniqueHandle thread(CreateThread(nullptr, 0, RunFault, const_cast<FaultCase*>(&c), 0, nullptr));
     ASSERT_TRUE(thread);
@@ -101,6 +104,8 @@ TEST(LargeTextBuffer, OtherFaultsInTheMarginReachTheProgramsOwnHandler) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(g_faultAt, c.at);
     EXPECT_EQ(g_faultInstruction == c.at, c.fetch);
+    EXPECT_EQ(PageAt(c.at).State, before.State);
+    EXPECT_EQ(PageAt(c.at).Protect, before.Protect);
   }
 }
 

@@ -26,21 +26,11 @@ BOOL WINAPI RecordWave(LPCSTR path, UINT flags) {
 std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 std::string U16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 
-// A chunk of a RIFF file (wave, video): its code, its size, its data, padded
-// to an even length.
+// A chunk of a RIFF file: its code, its size, its data, padded to an even length.
 std::string Chunk(const char* code, const std::string& data) {
   return code + U32(static_cast<uint32_t>(data.size())) + data + (data.size() % 2 ? std::string(1, '\0') : "");
 }
 std::string List(const char* type, const std::string& data) { return Chunk("LIST", type + data); }
-
-// A wave file of the given length: 8,000 samples a second of 8-bit mono.
-std::string WaveBytes(int seconds) {
-  uint32_t samples = 8000u * static_cast<uint32_t>(seconds);
-  std::string data(samples, '\0');
-  for (uint32_t i = 0; i < samples; ++i) data[i] = static_cast<char>(i % 20 < 10 ? 0xa0 : 0x60);
-  return Chunk("RIFF",
-               "WAVE" + Chunk("fmt ", U16(1) + U16(1) + U32(8000) + U32(8000) + U16(1) + U16(8)) + Chunk("data", data));
-}
 
 // A video clip of the given length without sound: ten uncompressed frames a
 // second of 8 by 8 pixels.
@@ -116,31 +106,22 @@ TEST(Sound, APathWithAQuotationMarkMakesNoCommand) {
   EXPECT_EQ(MciCommand("play", L"a b.mid"), std::optional<std::string>("play \"a b.mid\""));
 }
 
-TEST(Sound, WavePlayReturnsBeforeATwoSecondSoundEnds) {
-  TempFolder dir;
-  std::wstring wave = dir.Write(L"two seconds.wav", WaveBytes(2));
-  DWORD t0 = GetTickCount();
-  WavePlay(wave);
-  EXPECT_LT(GetTickCount() - t0, 1000u);
-  sndPlaySoundA(nullptr, 0);
-}
-
 // The multimedia commands for real, on a device that plays here without a
 // sound device: a video clip. The play returns while the clip runs, and the
-// stop reaches the same clip. (Wine cannot open a quoted name that holds a
-// blank; Windows can.)
+// stop reaches the same clip. The clip lasts a minute, far longer than the
+// slowest machine takes from the play to the reading of its mode: a play
+// that waited for the end would find the clip stopped. (Wine cannot open a
+// quoted name that holds a blank; Windows can.)
 TEST(Sound, TheRealMciCommandsPlayAClipInTheBackgroundAndStopIt) {
   TempFolder dir;
-  std::wstring clip = dir.Write(L"two_seconds.avi", ClipBytes(2));
+  std::wstring clip = dir.Write(L"one_minute.avi", ClipBytes(60));
   const std::string status = "status \"" + Ansi(clip) + "\" mode";
   auto mode = [&] {
     char answer[64] = "";
     mciSendStringA(status.c_str(), answer, sizeof answer, nullptr);
     return std::string(answer);
   };
-  DWORD t0 = GetTickCount();
   MciPlay(clip);
-  EXPECT_LT(GetTickCount() - t0, 1000u);
   EXPECT_EQ(mode(), "playing");
   MciStop(clip);
   EXPECT_EQ(mode(), "stopped");

@@ -84,7 +84,6 @@ Strings Names(bool includeSelf) {
 }
 
 TEST(ChatPeopleRead, EveryNameExactAndCutToSixteen) {
-  TestDeadline deadline(60000);
   sim::StandInProcess client(Client("Quorline Fan", {"Ann", "Fifteen chars 1", "Sixteen chars 16",
                                                      "Twenty characters 20", "Zo\xEB M\xFCller \x80\x9F"}));
   ASSERT_TRUE(client.Running());
@@ -103,7 +102,6 @@ TEST(ChatPeopleRead, EveryNameExactAndCutToSixteen) {
 // between the count and their reading, a client that quits halfway: each
 // such entry gives the empty name, and the pass goes on.
 TEST(ChatPeopleRead, UnreadableEntriesGiveTheEmptyName) {
-  TestDeadline deadline(60000);
   struct Case {
     const char* name;
     Strings options;
@@ -124,7 +122,6 @@ TEST(ChatPeopleRead, UnreadableEntriesGiveTheEmptyName) {
 }
 
 TEST(ChatPeopleToList, LeavesOutTheUsersOwnEntryByExactName) {
-  TestDeadline deadline(60000);
   struct Case {
     const char* screenName;
     bool includeSelf;
@@ -146,7 +143,6 @@ TEST(ChatPeopleToList, LeavesOutTheUsersOwnEntryByExactName) {
 }
 
 TEST(ChatPeopleToList, AddsAfterWhatTheBoxHoldsEveryTime) {
-  TestDeadline deadline(60000);
   sim::StandInProcess client(Client("Quorline Fan", {"Ann", "Quorline Fan", "Bob"}));
   OwnBox list("LISTBOX");
   list.Add("mine");
@@ -156,7 +152,6 @@ TEST(ChatPeopleToList, AddsAfterWhatTheBoxHoldsEveryTime) {
 }
 
 TEST(ChatPeopleToList, RoomsOf23And1000InListOrder) {
-  TestDeadline deadline(60000);
   for (int size : {23, 1000}) {
     sim::StandInProcess client({"--crowd", std::to_string(size)});
     Strings expected;
@@ -170,7 +165,6 @@ TEST(ChatPeopleToList, RoomsOf23And1000InListOrder) {
 }
 
 TEST(ChatPeopleToCombo, ShowsEntryZeroOfWhatTheBoxHolds) {
-  TestDeadline deadline(60000);
   sim::StandInProcess client(Client("Quorline Fan", {"Quorline Fan", "Ann", "Bob"}));
   OwnBox filled("COMBOBOX", CBS_DROPDOWN);
   filled.Add("old first");
@@ -186,7 +180,6 @@ TEST(ChatPeopleToCombo, ShowsEntryZeroOfWhatTheBoxHolds) {
 
 // Without a room nothing is touched: not even the box's own entry 0 is shown.
 TEST(ChatPeopleToCombo, WithoutARoomTouchesNothing) {
-  TestDeadline deadline(60000);
   sim::StandInProcess client({"--no-room"});
   OwnBox combo("COMBOBOX", CBS_DROPDOWN);
   combo.Add("old first");
@@ -206,7 +199,6 @@ Strings MemberLines(const sim::StandInProcess& client) {
 }
 
 TEST(ChatMemberTickByName, IgnoresCaseSkipsTheUserAndTakesTheFirstMatch) {
-  TestDeadline deadline(60000);
   sim::StandInProcess client(Client("Quorline Fan", {"Quorline Fan", "Bob", "bob", "QUORLINE FAN", "Ann"}));
   struct Case {
     const wchar_t* wanted;
@@ -221,7 +213,7 @@ TEST(ChatMemberTickByName, IgnoresCaseSkipsTheUserAndTakesTheFirstMatch) {
   for (const Case& c : cases) {
     ChatMemberTickByName(c.wanted);
     ticked.push_back(std::string(c.ticked) + " checked=0");
-    EXPECT_TRUE(WaitFor([&] { return MemberLines(client) == ticked; }, 5000)) << ToAnsi(c.wanted);
+    EXPECT_TRUE(WaitFor([&] { return MemberLines(client) == ticked; })) << ToAnsi(c.wanted);
   }
   ChatMemberTickByName(L"nobody");
   ChatMemberTickByName(L"");
@@ -260,7 +252,6 @@ Handles ProcessHandles(const Handles& handles, USHORT processType) {
 // none is opened. The client answers each count 100 ms late, so that a
 // thread of the test sees the handle also in a pass that reads no entry.
 TEST(ChatPeopleRead, OneProcessHandleForThePassClosedOnEveryRoad) {
-  TestDeadline deadline(60000);
   struct Case {
     const char* name;
     Strings arguments;

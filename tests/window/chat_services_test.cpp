@@ -374,8 +374,7 @@ TEST_P(MemberTick, YieldsAroundEachClickAndAwaitsAClickOnlyBeforeAnother) {
     bool stillWaiting = false;
     {
       YieldWatch watch([&](int n) {
-        if (n == 1)
-          for (DWORD start = GetTickCount(); !FindChatMemberWindow() && GetTickCount() - start < 5000;) Sleep(1);
+        if (n == 1) PollFor([] { return FindChatMemberWindow() != nullptr; });
         size_t readings = 0;
         for (const auto& e : client.Journal()) readings += e.message == BM_GETCHECK;
         gaps.resize(std::max(gaps.size(), readings + 1));
@@ -401,7 +400,7 @@ TEST_P(MemberTick, YieldsAroundEachClickAndAwaitsAClickOnlyBeforeAnother) {
       want.insert(want.end(), gaps.size() > 3 ? gaps.size() - 3 : 1, 1);
     want.push_back(c.byName ? 4 : 3);
     EXPECT_EQ(gaps, want) << c.name;
-    ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == visits + 1; }, 5000)) << c.name;
+    ASSERT_TRUE(WaitFor([&] { return client.MemberVisits().size() == visits + 1; })) << c.name;
     EXPECT_EQ(client.MemberVisits().back().name, "Bob") << c.name;
     EXPECT_EQ(client.MemberVisits().back().checked, c.leftChecked) << c.name;
     int downs = 0;

@@ -211,7 +211,7 @@ TEST(FormDrag, ReleasesTheCaptureThenTheWindowSystemMovesTheFormWithThePointer) 
   std::thread pointer([&] {
     SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, press);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
-    for (DWORD t0 = GetTickCount(); !f.inMoveLoop && GetTickCount() - t0 < 10000;) Sleep(10);
+    PollFor([&] { return f.inMoveLoop.load(); });
     for (int i = 1; i <= 4; ++i) {
       SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, {press.x + dx * i / 4, press.y + dy * i / 4});
       Sleep(30);

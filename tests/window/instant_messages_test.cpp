@@ -283,7 +283,7 @@ TEST_P(IMIsAvailableTest, ReadsTheAnswerPressesOKAndClosesWhatItOpened) {
     ASSERT_FALSE(client.Keywords().empty());
     EXPECT_EQ(client.Keywords().back(), c.keyword) << c.name;
     // The close is queued: the client takes it after the routine has returned.
-    EXPECT_TRUE(WaitFor([] { return !AOLMessageBox() && !FindAOLChildByCaption(L"Send Instant Message"); }, 5000))
+    EXPECT_TRUE(WaitFor([] { return !AOLMessageBox() && !FindAOLChildByCaption(L"Send Instant Message"); }))
         << c.name << ": left open";
     auto journal = client.Journal();
     auto clicks = Clicks(journal);
@@ -329,7 +329,7 @@ TEST_P(IMIsAvailableTest, WaitsForAMessageLongerThanFifteenCharacters) {
     std::wstring member = L"Bob";
     EXPECT_FALSE(IMIsAvailable(member)) << closedMeanwhile;
     EXPECT_EQ(shortTicks, 3) << closedMeanwhile;
-    ASSERT_TRUE(WaitFor([] { return !AOLMessageBox() && !FindAOLChildByCaption(L"Send Instant Message"); }, 5000));
+    ASSERT_TRUE(WaitFor([] { return !AOLMessageBox() && !FindAOLChildByCaption(L"Send Instant Message"); }));
     EXPECT_EQ(client.MessageBoxAnswers().size(), answered + 1) << closedMeanwhile;
     auto closes = Only(client.Journal(), {WM_CLOSE});
     EXPECT_EQ(Roles(closes), closedMeanwhile ? std::vector<std::string>{} : std::vector<std::string>{"im"});
@@ -365,7 +365,7 @@ TEST_P(IMIsAvailableTest, WaitsWhileTheWindowHasFewerThanTenIcons) {
     EXPECT_TRUE(IMIsAvailable(member)) << icons << " icons";
     ASSERT_TRUE(clicksMeanwhile.empty()) << icons << " icons: " << Roles(clicksMeanwhile).front();
     ASSERT_NE(whole, nullptr) << icons << " icons";
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(whole); }, 5000)) << icons << " icons";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(whole); })) << icons << " icons";
     auto journal = client.Journal();
     EXPECT_TRUE(SameSequence(Clicks(journal), kSentClick)) << icons << " icons";
     EXPECT_EQ(Roles(Clicks(journal)), (std::vector<std::string>{"im.icon10", "im.icon10"})) << icons << " icons";
@@ -374,14 +374,13 @@ TEST_P(IMIsAvailableTest, WaitsWhileTheWindowHasFewerThanTenIcons) {
     EXPECT_EQ(closes[0].window, whole) << icons << " icons";
     EXPECT_TRUE(IsWindow(partial)) << icons << " icons";
     client.Run([&] { SendMessageA(partial, WM_CLOSE, 0, 0); });
-    ASSERT_TRUE(WaitFor([] { return !FindAOLChildByCaption(L"Send Instant Message") && !AOLMessageBox(); }, 5000));
+    ASSERT_TRUE(WaitFor([] { return !FindAOLChildByCaption(L"Send Instant Message") && !AOLMessageBox(); }));
   }
 }
 
 // The client builds slowly: the program's own timer ticks while the compose
 // window is half-built and while the box has no "OK" yet.
 TEST(IMIsAvailable, TimerTicksRunInEveryWait) {
-  TestDeadline deadline(60000);
   sim::StandIn client;
   client.SignOn("Tester");
   client.SetBuildPause(150);

@@ -10,14 +10,13 @@
 #include "tests/support/mail_client.h"
 #include "tests/support/mail_windows.h"
 #include "tests/support/sequence.h"
-#include "tests/support/waiting.h"
+#include "tests/support/yields.h"
 #include "util/wait.h"
 
 namespace {
 
 class MailListing : public ::testing::Test {
  protected:
-  TestDeadline deadline{60000};
   sim::StandIn client;
 };
 
@@ -145,7 +144,8 @@ void AwaitClockFraction(double from, double to) {
 }
 
 // WaitSeconds(0) started past the half second lasts until the next whole
-// second: page 1 closes a walk of one item so, and an empty list skips it.
+// second, yielding all the while: page 1 closes a walk of one item so, and
+// an empty list skips it, yielding only once, when the mailbox is found.
 TEST_F(MailListing, PageOneClosesAWalkWithWaitSecondsZeroButNotAnEmptyOne) {
   for (bool empty : {false, true}) {
     SCOPED_TRACE(empty ? "empty list" : "one item");
@@ -153,10 +153,15 @@ TEST_F(MailListing, PageOneClosesAWalkWithWaitSecondsZeroButNotAnEmptyOne) {
     OwnListBox own;
     AwaitClockFraction(0.55, 0.6);
     double start = ClockSeconds();
-    MailboxListPage1(own.get());
+    int yields = 0;
+    {
+      YieldWatch watch;
+      MailboxListPage1(own.get());
+      yields = watch.count();
+    }
     double took = ClockSeconds() - start;
     if (empty)
-      EXPECT_LT(took, 0.2);
+      EXPECT_EQ(yields, 1);
     else
       EXPECT_GT(took, 0.3);
     client.CloseAll();

@@ -11,13 +11,11 @@ double Elapsed(int seconds) {
   return ClockSeconds() - before;
 }
 
-TEST(WaitSeconds, LastsWithinItsBounds) {
-  EXPECT_LE(Elapsed(0), 0.55);
-  double one = Elapsed(1);
-  EXPECT_GE(one, 0.45);
-  EXPECT_LE(one, 1.55);
-  EXPECT_LT(Elapsed(-1), 0.05);
-}
+// On the real clock a wait of a second lasts at least the half second that
+// the rounding may take off. How late past its end it returns depends on
+// how busy the machine is; where it ends is checked on the test's own
+// clock below.
+TEST(WaitSeconds, WaitsOnTheRealClock) { EXPECT_GE(Elapsed(1), 0.45); }
 
 // A window of the test thread counting what reaches it while a wait runs.
 class Listener {
