@@ -108,8 +108,9 @@ long Program::Count() const { return std::stol("0" + TextOf(Control(IDC_LABEL1))
 
 bool Program::TickUntilCountAbove(long minutes) const {
   // The program takes its posted messages in order, also inside a yield, so
-  // once a mark posted behind a tick is set, the tick has been handled: only
-  // then is the next one posted, and none is left queued for later.
+  // once a mark posted behind a tick is set, the tick has been taken from the
+  // queue: only then is the next one posted, and none is left queued for
+  // later. The tick's handler may still be in one of its yields.
   HWND mark = Control(IDC_TEXT1);
   for (int attempt = 0; attempt < 30; ++attempt) {
     SendMessageA(mark, EM_SETMODIFY, FALSE, 0);

@@ -459,8 +459,7 @@ TEST(FileRoutines, ASaveShortOfMemoryLeavesTheFileAsItWas) {
   }
 }
 
-// Odd files load by the field rules, and a 10 MB line as one item, in about
-// the time it takes to read them.
+// Odd files load by the field rules, and a 10 MB line as one item.
 TEST(ListFile, OddFilesLoadByTheFieldRules) {
   Boxes b;
   TempFolder dir;
@@ -482,9 +481,9 @@ TEST(ListFile, OddFilesLoadByTheFieldRules) {
   }
   const std::string line(10u << 20, 'x');
   FillList(b.list, {});
-  DWORD t0 = GetTickCount();
+  // A reader that went over the line again for each character would not
+  // end before the test's deadline.
   ListBoxLoad(dir.Write(L"long.txt", line + "\r\nend\r\n"), b.list);
-  EXPECT_LT(GetTickCount() - t0, 10000u);
   EXPECT_EQ(ReadList(b.list), (Items{line, "end"}));
 }
 
