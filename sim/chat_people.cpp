@@ -92,12 +92,17 @@ std::string ItemText(HWND list, LRESULT i) {
 // (sent from another thread) are slowed and trigger the leaving and the quitting.
 Handler PeopleListHandler(StandIn::Impl* impl, const PeopleListFaults& faults) {
   const int leaveAfterCount = faults.leaveAfterCount, quitAtEntry = faults.quitAtEntry;
-  const DWORD countDelay = faults.countDelay;
+  const std::string countGate = faults.countGate;
   return [=](HWND list, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     // The list's own counting below runs inside the ask from outside, which
     // InSendMessage still reports.
     static thread_local bool counting = false;
-    if (message == LB_GETCOUNT && countDelay && InSendMessage() && !counting) Sleep(countDelay);
+    if (message == LB_GETCOUNT && !countGate.empty() && InSendMessage() && !counting) {
+      UniqueHandle asked(CreateEventA(nullptr, FALSE, FALSE, (countGate + ".asked").c_str()));
+      UniqueHandle go(CreateEventA(nullptr, FALSE, FALSE, (countGate + ".go").c_str()));
+      SetEvent(asked.get());
+      WaitForSingleObject(go.get(), 60000);
+    }
     if (message == LB_GETCOUNT && leaveAfterCount > 0 && InSendMessage() && !counting) {
       Internal internal;
       counting = true;

@@ -95,8 +95,8 @@ Options Parse(int argc, char** argv) {
       options.faults.leaveAfterCount = Number(argv[++i]);
     else if (arg == "--quit-at-entry" && hasValue)
       options.faults.quitAtEntry = Number(argv[++i]);
-    else if (arg == "--count-delay" && hasValue)
-      options.faults.countDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--count-gate" && hasValue)
+      options.faults.countGate = argv[++i];
     else if (arg == "--member-delay" && hasValue)
       options.memberDelay = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--toggle-delay" && hasValue)

@@ -97,8 +97,10 @@ struct PeopleListFaults {
   // The client quits while this entry is asked for its item data from
   // outside (-1: never). For the stand-in run as its own process.
   int quitAtEntry = -1;
-  // A count asked from outside is answered this many ms late, as by a busy client.
-  DWORD countDelay = 0;
+  // A count asked from outside is answered only once whoever watches the
+  // asker has looked: the client sets the named event countGate + ".asked"
+  // and waits for countGate + ".go" (a minute at most). Empty: at once.
+  std::string countGate;
 };
 
 // A member window that was closed: whose it was, and whether its check box was checked then.

@@ -1,5 +1,7 @@
 #include "sim/standin_process.h"
 
+#include <cstdio>
+
 namespace sim {
 
 namespace {
@@ -62,10 +64,19 @@ StandInProcess::StandInProcess(const std::vector<std::string>& arguments)
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
   }
+  const DWORD error = process_ ? 0 : GetLastError();
   childEnd.reset();  // the pipe ends when the program does
   reader_.reset(CreateThread(nullptr, 0, ReadOutput, this, 0, nullptr));
   HANDLE waits[] = {ready_.get(), process_.get()};
-  WaitForMultipleObjects(process_ ? 2 : 1, waits, FALSE, 30000);
+  const DWORD waited = WaitForMultipleObjects(process_ ? 2 : 1, waits, FALSE, 30000);
+  // Said where the caller's own failure cannot tell why the client is not there.
+  DWORD code = 0;
+  if (!process_)
+    std::fprintf(stderr, "standin.exe did not start (error %lu)\n", static_cast<unsigned long>(error));
+  else if (waited != WAIT_OBJECT_0 && GetExitCodeProcess(process_.get(), &code) && code != STILL_ACTIVE)
+    std::fprintf(stderr, "standin.exe ended before it was ready (exit code 0x%lx)\n", static_cast<unsigned long>(code));
+  else if (waited != WAIT_OBJECT_0)
+    std::fprintf(stderr, "standin.exe not ready after 30 s\n");
 }
 
 StandInProcess::~StandInProcess() {

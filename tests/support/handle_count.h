@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "util/handles.h"
+
 struct OpenHandle {
   ULONG_PTR value;
   ACCESS_MASK access;
@@ -105,9 +107,17 @@ inline std::string Describe(const HandleChanges& c) {
 // when the call lasts some milliseconds. The thread runs from construction,
 // so its own handles are open before the test takes its first list. No lock
 // is shared with it: a lock under contention may open a handle of its own.
+//
+// With a gate name, the watch also answers the stand-in's count gate
+// (--count-gate): the client answers a count only once the watch has taken a
+// list, so one list is taken while the reader that counts holds its handle,
+// however long the machine keeps this thread waiting.
 class HandleWatch {
  public:
-  HandleWatch() : thread_([this] { Run(); }) {}
+  explicit HandleWatch(const std::string& gate = {})
+      : asked_(gate.empty() ? nullptr : CreateEventA(nullptr, FALSE, FALSE, (gate + ".asked").c_str())),
+        go_(gate.empty() ? nullptr : CreateEventA(nullptr, FALSE, FALSE, (gate + ".go").c_str())),
+        thread_([this] { Run(); }) {}
   ~HandleWatch() {
     state_ = kStopping;
     thread_.join();
@@ -131,11 +141,15 @@ class HandleWatch {
   void Run() {
     for (int state; (state = state_) != kStopping; Sleep(1)) {
       if (state == kDisarming) state_ = kIdle;
-      if (state != kArmed) continue;
-      Handles now = OpenHandles();
-      if (seen_.empty() || !(now == seen_.back())) seen_.push_back(std::move(now));
+      const bool asked = asked_ && WaitForSingleObject(asked_.get(), 0) == WAIT_OBJECT_0;
+      if (state == kArmed) {
+        Handles now = OpenHandles();
+        if (seen_.empty() || !(now == seen_.back())) seen_.push_back(std::move(now));
+      }
+      if (asked) SetEvent(go_.get());
     }
   }
+  UniqueHandle asked_, go_;
   std::atomic<int> state_{kIdle};
   std::vector<Handles> seen_;  // the watch's own between Arm and Disarm
   std::thread thread_;

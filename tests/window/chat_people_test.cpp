@@ -249,8 +249,9 @@ Handles ProcessHandles(const Handles& handles, USHORT processType) {
 // whole pass, open when the list is counted and closed after the pass, on
 // every road out: a full pass, an empty list, a step that stops it, a client
 // that quits halfway, a name that matches or none that does. Without a room
-// none is opened. The client answers each count 100 ms late, so that a
-// thread of the test sees the handle also in a pass that reads no entry.
+// none is opened. The client answers each count only once the watch has
+// taken a list, so that the watch sees the handle also in a pass that reads
+// no entry, however long a busy machine keeps it waiting.
 TEST(ChatPeopleRead, OneProcessHandleForThePassClosedOnEveryRoad) {
   struct Case {
     const char* name;
@@ -284,10 +285,11 @@ TEST(ChatPeopleRead, OneProcessHandleForThePassClosedOnEveryRoad) {
   };
   for (const Case& c : cases) {
     Strings arguments = c.arguments;
-    arguments.insert(arguments.end(), {"--count-delay", "100"});
+    const std::string gate = "quorline.count." + std::to_string(GetCurrentProcessId());
+    arguments.insert(arguments.end(), {"--count-gate", gate});
     sim::StandInProcess client(arguments);
     ASSERT_TRUE(client.Running()) << c.name;
-    HandleWatch watch;
+    HandleWatch watch(gate);
     // Whatever the window system opens once for a thread is open by now:
     // a window of its own, a caption of the client's read, a pass that
     // stops at the first entry (the client that quits does so at the second).
