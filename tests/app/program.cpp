@@ -84,7 +84,10 @@ Program::Program() {
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
   }
-  WaitFor([this] { return (window_ = FindWindowOf("Quorline")) != nullptr; });
+  // Driven only once it shows, as a user drives it: the window is made
+  // before its load, whose start-up lines yield to commands already posted,
+  // and shows after it.
+  WaitFor([this] { return (window_ = FindWindowOf("Quorline")) != nullptr && IsWindowVisible(window_); });
 }
 
 Program::~Program() {

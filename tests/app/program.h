@@ -27,8 +27,9 @@ bool WithLinesOfATickUnderWay(const std::vector<std::string>& lines, const std::
 std::string TextOf(HWND window);
 void SetTextOf(HWND window, const std::string& bytes);
 
-// Quorline.exe from beside the test program, started on construction and
-// ended (if it still runs) on destruction.
+// Quorline.exe from beside the test program, started on construction (which
+// returns once its main window shows) and ended (if it still runs) on
+// destruction.
 class Program {
  public:
   Program();
