@@ -48,6 +48,7 @@ struct Options {
   bool openRoom = true;
   DWORD writeMailDelay = 0;
   DWORD buildPause = 0;
+  DWORD teardownPause = 0;
   // The chat room's people list: the names given, or the user and two others.
   std::vector<std::string> people;
   bool peopleGiven = false;
@@ -75,6 +76,8 @@ Options Parse(int argc, char** argv) {
       options.openRoom = false;
     else if (arg == "--write-mail-delay" && hasValue)
       options.writeMailDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--teardown-pause" && hasValue)
+      options.teardownPause = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
     else if (arg == "--build-pause" && hasValue)
       options.buildPause = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
     else if (arg == "--person" && hasValue)
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
   sim::StandIn client;
   client.SetWriteMailDelay(options.writeMailDelay);
   client.SetBuildPause(options.buildPause);
+  client.SetTeardownPause(options.teardownPause);
   client.SetMemberWindow(options.memberDelay, options.memberChecked, options.toggleDelay);
   client.SetPeopleListFaults(options.faults);
   HWND frame = client.OpenFrame();
