@@ -36,5 +36,8 @@ demo: build-run
 bench: build-run
 	@BUILD_DIR=$(CURDIR)/build scripts/with-wine.sh scripts/bench.sh build/$(RUN_ARCH)
 
+# A test's folder that takes no new files, left so by a run ended by force,
+# must be opened before anything can remove it.
 clean:
+	@if [ -d build ]; then find build -type d -name 'quorline_shut_*' -exec chattr -i {} + -exec chmod u+w {} + 2>/dev/null || true; fi
 	rm -rf build

@@ -96,21 +96,26 @@ bool OpenedByItsOwnName(HANDLE file, const PlacedName& placed) {
                               static_cast<int>(named.size()), TRUE) == CSTR_EQUAL;
 }
 
-// A new empty file beside the named one, or the empty text where none can be
-// made. The platform takes a folder of at most MAX_PATH - 14 characters, so
-// that the name it makes fits in MAX_PATH; this Wine takes a longer one, makes
-// a file of a mangled name there and gives no name back.
-std::string NewFileBeside(const PlacedName& placed, decltype(&GetTempFileNameA) tempName) {
+// A new empty file beside the named one, open for writing, with its name; no
+// file where none stands ready. The platform takes a folder of at most
+// MAX_PATH - 14 characters, so that the name it makes fits in MAX_PATH; this
+// Wine takes a longer one, makes a file of a mangled name there and gives no
+// name back. In a folder that takes no new files this Wine answers a name all
+// the same and makes no file, so only the file opened tells.
+struct NewFile {
+  UniqueHandle file;
+  std::string name;
+};
+
+NewFile NewFileBeside(const PlacedName& placed, decltype(&GetTempFileNameA) tempName) {
   char temp[MAX_PATH] = "";
   if (placed.folder.empty() || placed.folder.size() > MAX_PATH - 14 || !tempName(placed.folder.c_str(), "qln", 0, temp))
     return {};
-  return temp;
-}
-
-// The bytes written to the new file, which is closed again either way.
-bool WriteNewFile(const std::string& file, const std::string& bytes, Writer write) {
-  UniqueHandle out(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return out && WriteAll(out.get(), bytes, write);
+  NewFile made{UniqueHandle(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)),
+               temp};
+  // A name answered with the file made and not opened leaves nothing beside.
+  if (!made.file) DeleteFileA(temp);
+  return made;
 }
 
 }  // namespace
@@ -136,8 +141,8 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes, const Sa
   // A new file put in the place of a link, or of one of several names of a
   // file, would part that name from the file that the others still show.
   const bool linked = file && (info.nNumberOfLinks > 1 || !OpenedByItsOwnName(file.get(), placed));
-  const std::string temp = linked ? std::string() : NewFileBeside(placed, calls.tempName);
-  if (temp.empty()) {
+  NewFile temp = linked ? NewFile() : NewFileBeside(placed, calls.tempName);
+  if (!temp.file) {
     if (!file)
       file.reset(CreateFileA(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                              nullptr));
@@ -145,9 +150,11 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes, const Sa
     return;
   }
   file.reset();  // the file must be closed to be replaced
-  if (!WriteNewFile(temp, bytes, calls.write) ||
-      !MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temp.c_str());
+  const bool written = WriteAll(temp.file.get(), bytes, calls.write);
+  temp.file.reset();
+  if (!written ||
+      !MoveFileExA(temp.name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileA(temp.name.c_str());
     return;
   }
   // The file keeps its attributes, as it would have emptied in place.

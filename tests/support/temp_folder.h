@@ -10,7 +10,8 @@
 
 class TempFolder {
  public:
-  TempFolder() {
+  // The folder's name begins with prefix.
+  explicit TempFolder(const char* prefix = "quorline_test_") {
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);
     // A folder of its own: Wine gives the process ids of earlier runs again,
@@ -19,13 +20,13 @@ class TempFolder {
     std::string path;
     do {
       path =
-          std::string(base) + "quorline_test_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
+          std::string(base) + prefix + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
     } while (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
     path_ = FromAnsi(path);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() { Remove(ToAnsi(path_)); }
+  ~TempFolder() { RemoveAll(ToAnsi(path_)); }
 
   const std::wstring& path() const { return path_; }
   std::wstring Path(const std::wstring& name) const { return path_ + L"\\" + name; }
@@ -63,8 +64,8 @@ class TempFolder {
     return GetFileAttributesA(ToAnsi(path).c_str()) & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE);
   }
 
- private:
-  static void Remove(const std::string& folder) {
+  // Removes the folder with all it holds.
+  static void RemoveAll(const std::string& folder) {
     WIN32_FIND_DATAA e;
     FindHandle s(FindFirstFileA((folder + "\\*").c_str(), &e));
     if (s) {
@@ -74,13 +75,15 @@ class TempFolder {
         std::string p = folder + "\\" + name;
         SetFileAttributesA(p.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (e.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          Remove(p);
+          RemoveAll(p);
         else
           DeleteFileA(p.c_str());
       } while (FindNextFileA(s.get(), &e));
     }
     RemoveDirectoryA(folder.c_str());
   }
+
+ private:
   std::wstring path_;
 };
 

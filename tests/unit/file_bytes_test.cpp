@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shut_folder.h"
 #include "tests/support/symbolic_link.h"
 #include "tests/support/temp_folder.h"
 #include "util/file_bytes.h"
@@ -135,10 +136,29 @@ TEST(WriteFileBytes, ReplacesWhatItCouldEmptyInPlaceAndNothingElse) {
   }
 }
 
-// A folder that takes no new files, though its files may be written.
-UINT WINAPI NoNewFile(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name) {
+// A folder that takes no new files, though its files may be written, as
+// Windows answers there: no name.
+UINT WINAPI NoNewFile(LPCSTR, LPCSTR, UINT, LPSTR) {
   SetLastError(ERROR_ACCESS_DENIED);
   return 0;
+}
+
+// The same folder as this Wine answers there: a name, and no file made.
+UINT WINAPI NameButNoNewFile(LPCSTR folder, LPCSTR prefix, UINT, LPSTR name) {
+  const UINT unique = GetTempFileNameA(folder, prefix, 53386, name);  // a number of one's own only names a file
+  SetLastError(ERROR_ACCESS_DENIED);
+  return unique;
+}
+
+// A new file that another program opened first without leave to write, as a
+// scanner may: it cannot be opened, and goes once that program lets it go.
+UniqueHandle g_heldNewFile;
+UINT WINAPI NewFileHeldElsewhere(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR name) {
+  const UINT answer = GetTempFileNameA(folder, prefix, unique, name);
+  if (answer)
+    g_heldNewFile.reset(
+        CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+  return answer;
 }
 
 // Where no new file can be made beside it, the file is written in place: it
@@ -155,14 +175,23 @@ TEST(WriteFileBytes, WritesInPlaceWhereNoNewFileCanBeMadeBesideIt) {
       {"missing file", [](const TempFolder& d) { return d.Path(L"f.txt"); }, true},
       {"hidden file", [&](const TempFolder& d) { return d.Write(L"f.txt", old, FILE_ATTRIBUTE_HIDDEN); }, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder dir;
-    std::wstring file = c.make(dir);
-    const std::string before = TempFolder::Read(file);
-    WriteFileBytes(file, "new", SaveCalls{WriteFile, NoNewFile});
-    EXPECT_EQ(TempFolder::Read(file), c.written ? "new" : before);
-    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"f.txt"});
+  struct Answer {
+    const char* name;
+    decltype(&GetTempFileNameA) tempName;
+  } answers[] = {{"no name", NoNewFile},
+                 {"a name and no file", NameButNoNewFile},
+                 {"a file held open elsewhere", NewFileHeldElsewhere}};
+  for (const auto& answer : answers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", the platform answering " + answer.name);
+      TempFolder dir;
+      std::wstring file = c.make(dir);
+      const std::string before = TempFolder::Read(file);
+      WriteFileBytes(file, "new", SaveCalls{WriteFile, answer.tempName});
+      g_heldNewFile.reset();
+      EXPECT_EQ(TempFolder::Read(file), c.written ? "new" : before);
+      EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"f.txt"});
+    }
   }
 
   // The platform makes a new file's name only in a folder of at most
@@ -179,6 +208,20 @@ TEST(WriteFileBytes, WritesInPlaceWhereNoNewFileCanBeMadeBesideIt) {
     EXPECT_EQ(TempFolder::Read(file), "new");
     EXPECT_EQ(Names(folder), std::vector<std::string>{"f.txt"});
   }
+}
+
+// A real folder that takes no new files, whatever the platform answers when
+// asked for a new file there: the save reaches the file all the same.
+TEST(WriteFileBytes, WritesInPlaceInAFolderThatTakesNoNewFiles) {
+  ShutFolder dir;
+  const std::wstring file = dir.Write(L"f.txt", "old bytes, more of them than the new");
+  const std::string why = dir.Shut();
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_TRUE(UniqueHandle(CreateFileA(ToAnsi(file).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)))
+      << "the file in the shut folder must stay writable";
+  WriteFileBytes(file, "new");
+  EXPECT_EQ(TempFolder::Read(file), "new");
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"f.txt"});
 }
 
 // A file saved by one of its names is written where it lies: every name shows
