@@ -41,6 +41,9 @@ struct StandIn::Impl {
 
   // The controls still to come of each window shown before them, in order.
   std::map<HWND, std::deque<std::function<void()>>> stagings;
+  // How many steps each window being built has made, and where they stop (0: nowhere).
+  std::map<HWND, int> stagedSteps;
+  int buildHold = 0;
 
   mutable std::mutex mutex;
   std::vector<JournalEntry> journal;

@@ -26,8 +26,12 @@ void StandIn::Impl::StageNext(HWND window) {
     // Done, or closed half-built: what never came is dropped.
     KillTimer(runner, reinterpret_cast<UINT_PTR>(window));
     if (it != stagings.end()) stagings.erase(it);
+    stagedSteps.erase(window);
     return;
   }
+  // Held: the timer goes on ticking, and the build with it once released.
+  if (buildHold && stagedSteps[window] >= buildHold) return;
+  ++stagedSteps[window];
   std::function<void()> make = std::move(it->second.front());
   it->second.pop_front();
   Internal internal;
@@ -43,5 +47,11 @@ HWND StandIn::Impl::Present(HWND window, const std::string& caption) {
   StartStaging(window);
   return window;
 }
+
+void StandIn::HoldBuild(int steps) {
+  Run([&] { impl_->buildHold = steps; });
+}
+
+void StandIn::ReleaseBuild() { HoldBuild(0); }
 
 }  // namespace sim

@@ -126,6 +126,12 @@ class StandIn {
   // buttons after its caption). The Open... calls then return before the
   // controls are there.
   void SetBuildPause(DWORD ms);
+  // Windows being built control by control stop once each has made its
+  // first steps controls (a control's own controls counting too), and go on
+  // at ReleaseBuild: a scenario can so meet a window that holds exactly so
+  // many. Whole windows are not held.
+  void HoldBuild(int steps);
+  void ReleaseBuild();
   // How the "AOL Child" windows closed from now on go. 0 (the default): at
   // once. Otherwise each lingers ms at the end of its teardown, as a busy
   // client's does: its controls gone and out of the MDI client's list, its
