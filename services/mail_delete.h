@@ -7,12 +7,16 @@
 // page. The walks fix their last position from the count at the start and
 // read every field afresh, so positions past the end of a shortened list
 // read empty fields. They yield to pending events around each click.
+// Only the window's own delete icon is clicked: while the client is still
+// adding the window's icons, the first delete step waits for that one,
+// yielding as it waits. A routine whose window closes, while it waits or
+// during a walk, ends there.
 #include <windows.h>
 
 #include <string>
 
 // Deletes the item at index; an index outside the list sends nothing after
-// the count.
+// the count. Neither yields, unless it waits for the delete icon.
 void MailboxDelete(int index);
 void SavedMailDelete(int index);
 
