@@ -8,6 +8,8 @@
 
 // The window the client opens on a member of the chat room's people list.
 HWND FindChatMemberWindow();
+// Whether w is such a window: a check box, a label, a glyph and two icons.
+bool IsChatMemberWindow(HWND w);
 // An open instant-message conversation.
 HWND FindIMWindow();
 // The tabbed mailbox.

@@ -5,6 +5,7 @@
 // the member window of the selected entry.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "sim/impl.h"
@@ -131,10 +132,12 @@ Handler PeopleListHandler(StandIn::Impl* impl, const PeopleListFaults& faults) {
   };
 }
 
-// The clicks a check box has taken but not yet shown.
+// The clicks a check box has taken but not yet shown, and whether its
+// window's close is on its way.
 struct PendingToggles {
   std::vector<UINT_PTR> timers;
   UINT_PTR lastId = 0;
+  bool closing = false;
 };
 
 void Toggle(HWND box) {
@@ -153,9 +156,17 @@ void ShowPendingToggles(HWND box, PendingToggles& pending) {
   pending.timers.clear();
 }
 
+// Closes the member window ms from now, unless its close is on its way already.
+void CloseLater(HWND window, DWORD ms, PendingToggles& pending, const std::function<void(HWND)>& close) {
+  if (pending.closing) return;
+  pending.closing = true;
+  Later(ms, [window, close] { close(window); });
+}
+
 // Toggles on a button-down followed by a button-up, toggleDelay late.
-Handler CheckBoxHandler(StandIn::Impl* impl, std::shared_ptr<PendingToggles> pending) {
-  return [impl, pending](HWND box, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+Handler CheckBoxHandler(StandIn::Impl* impl, std::shared_ptr<PendingToggles> pending,
+                        std::function<void(HWND)> close) {
+  return [impl, pending, close](HWND box, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     WindowData* data = DataOf(box);
     result = 0;
     switch (message) {
@@ -165,6 +176,8 @@ Handler CheckBoxHandler(StandIn::Impl* impl, std::shared_ptr<PendingToggles> pen
       case WM_LBUTTONUP:
         if (!data->pressed) return true;
         data->pressed = false;
+        if (impl->memberCloseAfterClick != INFINITE)
+          CloseLater(GetParent(box), impl->memberCloseAfterClick, *pending, close);
         if (impl->toggleDelay == INFINITE) return true;
         if (impl->toggleDelay) {
           pending->timers.push_back(SetTimer(box, ++pending->lastId, impl->toggleDelay, nullptr));
@@ -204,20 +217,29 @@ HWND StandIn::Impl::BuildMemberWindow(const std::string& name) {
   auto box = std::make_shared<HWND>();
   auto pending = std::make_shared<PendingToggles>();
   Impl* impl = this;
+  // The clicks taken show before the window goes, and its going is recorded.
+  std::function<void(HWND)> close = [impl, name, box, pending](HWND window) {
+    if (!IsWindow(window)) return;
+    Internal internal;
+    if (*box) ShowPendingToggles(*box, *pending);
+    bool checked = *box && SendMessageA(*box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    impl->Add(impl->memberVisits, MemberVisit{name, checked});
+    DestroyWindow(window);
+  };
   HWND window = CreateControl(this, runner, "AOL Child", name,
                               WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 300, 180, "member",
-                              [impl, name, box, pending](HWND, UINT message, WPARAM, LPARAM, LRESULT&) {
-                                if (message == WM_CLOSE) {
-                                  Internal internal;
-                                  if (*box) ShowPendingToggles(*box, *pending);
-                                  bool checked = *box && SendMessageA(*box, BM_GETCHECK, 0, 0) == BST_CHECKED;
-                                  impl->Add(impl->memberVisits, MemberVisit{name, checked});
-                                }
-                                return false;
+                              [impl, pending, close](HWND self, UINT message, WPARAM, LPARAM, LRESULT& result) {
+                                if (message != WM_CLOSE) return false;
+                                result = 0;
+                                if (impl->memberCloseDelay)
+                                  CloseLater(self, impl->memberCloseDelay, *pending, close);
+                                else
+                                  close(self);
+                                return true;
                               });
   Add(window, [=] {
     *box = CreateControl(impl, window, "_AOL_Checkbox", "Ignore", BS_CHECKBOX, 8, 8, 140, 24, "member.check",
-                         CheckBoxHandler(impl, pending));
+                         CheckBoxHandler(impl, pending, close));
     if (impl->memberStartsChecked) SendMessageA(*box, BM_SETCHECK, BST_CHECKED, 0);
   });
   Add(window, [=] { CreateControl(impl, window, "_AOL_Static", name, 0, 8, 40, 200, 20, "member.name"); });
@@ -237,6 +259,19 @@ void StandIn::SetMemberWindow(DWORD delay, bool startsChecked, DWORD toggleDelay
 
 void StandIn::SetPeopleListFaults(const PeopleListFaults& faults) {
   Run([&] { impl_->peopleFaults = faults; });
+}
+
+void StandIn::SetMemberWindowCloses(DWORD closeDelay, DWORD closeAfterClick) {
+  Run([&] {
+    impl_->memberCloseDelay = closeDelay;
+    impl_->memberCloseAfterClick = closeAfterClick;
+  });
+}
+
+HWND StandIn::OpenMemberWindow(const std::string& name) {
+  HWND window = nullptr;
+  Run([&] { window = impl_->Land(impl_->BuildMemberWindow(name)); });
+  return window;
 }
 
 std::vector<MemberVisit> StandIn::MemberVisits() const { return impl_->Copy(impl_->memberVisits); }

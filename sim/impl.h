@@ -131,6 +131,8 @@ struct StandIn::Impl {
   DWORD memberWindowDelay = 0;
   bool memberStartsChecked = false;
   DWORD toggleDelay = 0;
+  DWORD memberCloseDelay = 0;
+  DWORD memberCloseAfterClick = INFINITE;
   std::vector<MemberVisit> memberVisits;
   PeopleListFaults peopleFaults;
   void FillPeopleList(HWND list, const RoomOptions& options);

@@ -55,6 +55,12 @@ struct Options {
   sim::PeopleListFaults faults;
   DWORD memberDelay = 0, toggleDelay = 0;
   bool memberChecked = false;
+  DWORD memberCloseDelay = 0, memberCloseAfterClick = INFINITE;
+  // Member windows open from the start, as the user opened them.
+  std::vector<std::string> memberWindows;
+  // Message boxes shown messageBoxDelay ms after the start (0: before ready).
+  std::vector<std::string> messageBoxes;
+  DWORD messageBoxDelay = 0;
   // The mailbox's tab pages with their items (no pages: no mailbox), and the
   // items of "Incoming/Saved Mail" (none: the window stays closed).
   std::vector<std::vector<std::string>> mailboxPages;
@@ -106,6 +112,16 @@ Options Parse(int argc, char** argv) {
       options.toggleDelay = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--member-checked")
       options.memberChecked = true;
+    else if (arg == "--member-close-delay" && hasValue)
+      options.memberCloseDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--member-close-after-click" && hasValue)
+      options.memberCloseAfterClick = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--member-window" && hasValue)
+      options.memberWindows.push_back(argv[++i]);
+    else if (arg == "--message-box" && hasValue)
+      options.messageBoxes.push_back(argv[++i]);
+    else if (arg == "--message-box-delay" && hasValue)
+      options.messageBoxDelay = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--mailbox-page")
       options.mailboxPages.emplace_back();
     else if (arg == "--mail" && hasValue) {
@@ -128,6 +144,7 @@ int main(int argc, char** argv) {
   client.SetBuildPause(options.buildPause);
   client.SetTeardownPause(options.teardownPause);
   client.SetMemberWindow(options.memberDelay, options.memberChecked, options.toggleDelay);
+  client.SetMemberWindowCloses(options.memberCloseDelay, options.memberCloseAfterClick);
   client.SetPeopleListFaults(options.faults);
   HWND frame = client.OpenFrame();
   client.SignOn(options.screenName);
@@ -139,6 +156,13 @@ int main(int argc, char** argv) {
   }
   if (!options.mailboxPages.empty()) client.OpenMailbox(options.mailboxPages);
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
+  for (const std::string& name : options.memberWindows) client.OpenMemberWindow(name);
+  for (const std::string& text : options.messageBoxes) {
+    if (options.messageBoxDelay)
+      client.ShowMessageBoxLater(text, options.messageBoxDelay);
+    else
+      client.ShowMessageBox(text);
+  }
   Print("[ready]");
 
   size_t chats = 0, mails = 0, ims = 0, members = 0;

@@ -1,6 +1,7 @@
 #include "sim/standin.h"
 
 #include "sim/impl.h"
+#include "sim/later.h"
 #include "sim/window_kit.h"
 
 namespace sim {
@@ -165,6 +166,10 @@ HWND StandIn::ShowMessageBox(const std::string& text, bool yesNo) {
   HWND box = nullptr;
   Run([&] { box = impl_->BuildMessageBox(text, yesNo); });
   return box;
+}
+
+void StandIn::ShowMessageBoxLater(const std::string& text, DWORD ms) {
+  Run([&] { Later(ms, [impl = impl_.get(), text] { impl->BuildMessageBox(text, false); }); });
 }
 
 HWND StandIn::OpenGrowingControls(const std::string& start, size_t growth) {

@@ -180,6 +180,8 @@ class StandIn {
   // The client's message box: "#32770" captioned "America Online" with an
   // icon, the text and an "OK" button (or "&Yes"/"&No" when yesNo), shown without blocking the caller.
   HWND ShowMessageBox(const std::string& text, bool yesNo = false);
+  // The same with an "OK" button, ms from now.
+  void ShowMessageBoxLater(const std::string& text, DWORD ms);
   // Captions of the message-box buttons pressed (space key or click), in order.
   std::vector<std::string> MessageBoxAnswers() const;
 
@@ -266,6 +268,13 @@ class StandIn {
   // never, a box that stays as it is), but a click taken before the window's
   // close always shows before it.
   void SetMemberWindow(DWORD delay, bool startsChecked, DWORD toggleDelay);
+  // How member windows go from now on, as a busy client's do: a close asked
+  // of one is carried out closeDelay ms late (0: at once), asks meanwhile
+  // changing nothing; and each closes by itself closeAfterClick ms after its
+  // box took its first click (INFINITE: never), as when the user closes it.
+  void SetMemberWindowCloses(DWORD closeDelay, DWORD closeAfterClick);
+  // The member window of name, in front, as a double-click on its entry opens it.
+  HWND OpenMemberWindow(const std::string& name);
   void SetPeopleListFaults(const PeopleListFaults& faults);
   // The member windows closed so far, in order.
   std::vector<MemberVisit> MemberVisits() const;

@@ -2,20 +2,29 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "aol/chat.h"
 #include "aol/chat_people.h"
 #include "aol/chat_services.h"
 #include "aol/finders.h"
+#include "aol/new_windows.h"
 #include "aol/walk.h"
 #include "sim/standin.h"
 #include "tests/support/build_modes.h"
+#include "tests/support/mail_client.h"
 #include "tests/support/sequence.h"
 #include "tests/support/waiting.h"
 #include "tests/support/yields.h"
+#include "util/codepage.h"
+#include "util/handles.h"
 #include "util/wait.h"
+#include "util/window.h"
 
 namespace {
 
@@ -407,6 +416,204 @@ TEST_P(MemberTick, YieldsAroundEachClickAndAwaitsAClickOnlyBeforeAnother) {
     for (const auto& e : client.Journal()) downs += e.message == WM_LBUTTONDOWN;
     EXPECT_EQ(downs, c.downs) << c.name;
     client.CloseAll();
+  }
+}
+
+// --- A tick among the client's other windows ---
+
+// What the client holds and how late it is, for a tick.
+struct MemberScene {
+  DWORD memberDelay = 0, toggleDelay = 0;
+  bool checked = false;  // every member window's box starts checked
+  DWORD closeDelay = 0, closeAfterClick = INFINITE;
+  std::vector<std::string> userWindows;  // member windows the user has open
+  std::string box;                       // an "America Online" box with this text, ...
+  DWORD boxDelay = 0;                    // ... this late (0: up before the tick)
+};
+
+// The client of a room of Ann, Bob and Cid for Tester, in this process or
+// as its own, building its windows whole or control by control.
+class MemberClient {
+ public:
+  MemberClient(ClientProcess where, DWORD buildPause, const MemberScene& scene) {
+    if (where == ClientProcess::Same) {
+      here_ = std::make_unique<sim::StandIn>();
+      here_->SetBuildPause(buildPause);
+      here_->SetMemberWindow(scene.memberDelay, scene.checked, scene.toggleDelay);
+      here_->SetMemberWindowCloses(scene.closeDelay, scene.closeAfterClick);
+      here_->SignOn("Tester");
+      sim::RoomOptions room;
+      room.people = {"Ann", "Bob", "Cid"};
+      here_->OpenChatRoom(room);
+      for (const std::string& name : scene.userWindows) here_->OpenMemberWindow(name);
+      if (scene.boxDelay)
+        here_->ShowMessageBoxLater(scene.box, scene.boxDelay);
+      else if (!scene.box.empty())
+        here_->ShowMessageBox(scene.box);
+    } else {
+      std::vector<std::string> arguments = {"--screen-name", "Tester", "--person", "Ann", "--person", "Bob",
+                                            "--person", "Cid", "--build-pause", std::to_string(buildPause),
+                                            "--member-delay", std::to_string(scene.memberDelay),
+                                            "--toggle-delay", std::to_string(scene.toggleDelay),
+                                            "--member-close-delay", std::to_string(scene.closeDelay)};
+      if (scene.checked) arguments.push_back("--member-checked");
+      if (scene.closeAfterClick != INFINITE)
+        arguments.insert(arguments.end(), {"--member-close-after-click", std::to_string(scene.closeAfterClick)});
+      for (const std::string& name : scene.userWindows) arguments.insert(arguments.end(), {"--member-window", name});
+      if (!scene.box.empty())
+        arguments.insert(arguments.end(), {"--message-box", scene.box, "--message-box-delay", std::to_string(scene.boxDelay)});
+      own_ = std::make_unique<sim::StandInProcess>(arguments);
+      EXPECT_TRUE(own_->Running());
+    }
+    // The user's windows whole before the tick, however the client builds them.
+    EXPECT_TRUE(WaitFor([&] {
+      if (!FindChatRoomWindow()) return false;
+      for (const std::string& name : scene.userWindows)
+        if (!IsChatMemberWindow(FindAOLChildByCaption(FromAnsi(name)))) return false;
+      return scene.box.empty() || scene.boxDelay || AOLMessageBoxButton(AOLMessageBox(), "OK");
+    }));
+    if (here_) here_->ClearJournal();
+  }
+
+  // The stand-in in this process, whose journal tells more; null for the other.
+  sim::StandIn* Here() const { return here_.get(); }
+
+  // The member windows closed so far, as "name checked=0|1".
+  std::vector<std::string> Visits() const {
+    std::vector<std::string> out;
+    if (here_) {
+      for (const sim::MemberVisit& visit : here_->MemberVisits())
+        out.push_back(visit.name + " checked=" + (visit.checked ? "1" : "0"));
+      return out;
+    }
+    for (const std::string& line : own_->Lines())
+      if (line.rfind("[member] ", 0) == 0) out.push_back(line.substr(9));
+    return out;
+  }
+
+ private:
+  std::unique_ptr<sim::StandIn> here_;
+  std::unique_ptr<sim::StandInProcess> own_;
+};
+
+// The member windows open now that are not among those.
+std::vector<HWND> MemberWindowsBeside(const std::vector<HWND>& those) {
+  std::vector<HWND> out;
+  FindAOLChild([&](HWND w) {
+    if (IsChatMemberWindow(w) && std::find(those.begin(), those.end(), w) == those.end()) out.push_back(w);
+    return false;
+  });
+  return out;
+}
+
+// How many of the message each window took from outside.
+std::map<HWND, int> Taken(const std::vector<sim::JournalEntry>& journal, UINT message) {
+  std::map<HWND, int> out;
+  for (const auto& e : journal)
+    if (e.message == message) ++out[e.window];
+  return out;
+}
+
+using MemberTickParam = std::tuple<BuildMode, ClientProcess>;
+
+class MemberTickBeside : public ::testing::TestWithParam<MemberTickParam> {
+ protected:
+  MemberClient Client(const MemberScene& scene) const {
+    return MemberClient(std::get<1>(GetParam()), std::get<0>(GetParam()).pause, scene);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MemberTickBeside,
+                         ::testing::Combine(::testing::ValuesIn(kBuildModes),
+                                            ::testing::Values(ClientProcess::Same, ClientProcess::Own)),
+                         [](const ::testing::TestParamInfo<MemberTickParam>& info) {
+                           return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
+                         });
+
+// The client is slow to open the member window, and another window it
+// might take stands in front meanwhile: a member window of another entry
+// that the user has open, or the one an earlier tick closed and the client
+// has not yet let go, or an unrelated message box. Each tick drives and
+// closes only the window its own double-click opened, once; what was there
+// before stays as it was. Every member window starts checked, so a box
+// driven reads unchecked at its close and one left alone reads checked.
+TEST_P(MemberTickBeside, DrivesAndClosesOnlyTheWindowItsDoubleClickOpened) {
+  struct Case {
+    const char* name;
+    MemberScene scene;
+    std::vector<int> ticks;
+    std::vector<std::string> visits;
+  };
+  std::vector<Case> cases(4);
+  cases[0] = {"the user's window of another entry is open", {}, {1}, {"Bob checked=0"}};
+  cases[0].scene.userWindows = {"Ann"};
+  cases[1] = {"two ticks in a row: the first one's window is still closing", {}, {0, 1},
+              {"Ann checked=0", "Bob checked=0"}};
+  cases[1].scene.closeDelay = 1500;
+  cases[2] = {"a message box is up", {}, {1}, {"Bob checked=0"}};
+  cases[2].scene.box = "You have new mail.";
+  cases[3] = {"a message box shows during the wait", {}, {2}, {"Cid checked=0"}};
+  cases[3].scene.box = "You have new mail.";
+  cases[3].scene.boxDelay = 300;
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.scene.checked = true;
+    c.scene.memberDelay = c.scene.boxDelay ? 1500 : 600;
+    MemberClient client = Client(c.scene);
+    std::vector<HWND> users, userBoxes;
+    for (const std::string& name : c.scene.userWindows) {
+      users.push_back(FindAOLChildByCaption(FromAnsi(name)));
+      userBoxes.push_back(sim::StandIn::Child(users.back(), "_AOL_Checkbox"));
+    }
+    for (int index : c.ticks) ChatMemberTickByIndex(index);
+    WaitFor([&] { return client.Visits() == c.visits && MemberWindowsBeside(users).empty(); });
+    EXPECT_TRUE(MemberWindowsBeside(users).empty()) << "a member window was left open";
+    EXPECT_EQ(client.Visits(), c.visits);
+    for (HWND user : users) EXPECT_TRUE(IsAOLChildOpen(user));
+    for (HWND box : userBoxes) EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    if (!c.scene.box.empty()) {
+      HWND box = AOLMessageBox();
+      EXPECT_TRUE(IsTopLevelUp(box));
+      EXPECT_EQ(WindowGetText(FindNthChildStrict(box, "Static", 2)), L"You have new mail.");
+    }
+    if (sim::StandIn* here = client.Here()) {
+      EXPECT_TRUE(here->MessageBoxAnswers().empty());
+      // One click on each box ticked (it read checked) and one close of its
+      // window; nothing for the user's.
+      const std::vector<sim::JournalEntry> journal = here->Journal();
+      const std::map<HWND, int> clicks = Taken(journal, WM_LBUTTONDOWN), closes = Taken(journal, WM_CLOSE);
+      for (HWND box : userBoxes) EXPECT_EQ(clicks.count(box), 0u) << "the user's box was clicked";
+      for (HWND user : users) EXPECT_EQ(closes.count(user), 0u) << "the user's window was closed";
+      EXPECT_EQ(clicks.size(), c.ticks.size());
+      EXPECT_EQ(closes.size(), c.ticks.size());
+      for (const auto& taken : {clicks, closes})
+        for (const auto& [window, count] : taken) EXPECT_EQ(count, 1) << "one window took " << count;
+    }
+  }
+}
+
+DWORD WINAPI TickBob(void*) {
+  ChatMemberTickByIndex(1);
+  return 0;
+}
+
+// The member window goes while the tick waits for its click to show (the
+// client shows it 3 s late, and the window closes 0.3 s after the click):
+// nothing is left to click or close, and the tick returns. It runs on a
+// thread of its own, so that a tick that waits on fails here.
+TEST_P(MemberTickBeside, EndsWhenTheMemberWindowGoesWhileItsClickIsAwaited) {
+  MemberScene scene;
+  scene.toggleDelay = 3000;
+  scene.closeAfterClick = 300;
+  MemberClient client = Client(scene);
+  UniqueHandle tick(CreateThread(nullptr, 0, TickBob, nullptr, 0, nullptr));
+  // The click showed as the window went.
+  ASSERT_TRUE(WaitFor([&] { return client.Visits() == std::vector<std::string>{"Bob checked=1"}; }))
+      << "the window never closed";
+  if (WaitForSingleObject(tick.get(), kWaitMs) != WAIT_OBJECT_0) {
+    // It spins on a box that is gone and holds nothing of ours.
+    TerminateThread(tick.get(), 1);
+    FAIL() << "the tick still waited " << kWaitMs / 1000 << " s after its member window had gone";
   }
 }
 
