@@ -106,7 +106,16 @@ struct StandIn::Impl {
   int imIcons = 10;                   // of "Send Instant Message"
   std::vector<std::string> imOnline;  // members the client says can receive
   std::string imAvailabilityText;     // its answer instead, whatever the name, when set
+  bool imAvailabilityWithdrawn = false;  // the answer box goes once its text has been read
   std::vector<std::string> imReplies;
+  DWORD imDelay = 0;             // "Send Instant Message" opens this late after its locator
+  DWORD imAnswerDelay = 0;       // the client answers its send and ask icons this late
+  std::string imQuestion;        // and asks this besides, imQuestionDelay after its answer ("": nothing)
+  DWORD imQuestionDelay = 0;
+  // As the keyword box opens it: at once, or imDelay late.
+  void OpenInstantMessageFor(const std::string& to);
+  // What the client does after a click on the send or ask icon of window.
+  void AnswerIMClick(HWND window, std::function<void()> answer);
   HWND BuildIMConversation(const std::string& caption, const std::string& conversation);
   void AnswerIMAvailability(const std::string& name);
 

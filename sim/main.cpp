@@ -1,8 +1,8 @@
 // The stand-in client as a program of its own, for the demo and for tests that
 // drive it from another process: signs on, opens a chat room with the people
 // the options give and the mail lists they fill, and prints what reaches it
-// (chat lines, mails, instant messages, member windows closed), one line per
-// event, until its frame is closed.
+// (chat lines, mails, instant messages, member windows closed, message-box
+// buttons pressed), one line per event, until its frame is closed.
 #include <windows.h>
 
 #include <cstdio>
@@ -65,6 +65,14 @@ struct Options {
   // items of "Incoming/Saved Mail" (none: the window stays closed).
   std::vector<std::vector<std::string>> mailboxPages;
   std::vector<std::string> savedMail;
+  // Instant messages: how late the client is and what it says, and the
+  // user's own windows and boxes already open at the start.
+  DWORD imDelay = 0, imAnswerDelay = 0, imQuestionDelay = 0;
+  bool imAnswerBox = false, imAvailabilityWithdrawn = false;
+  std::string imQuestion, imAvailabilityText;
+  std::vector<std::string> imOnline, imWindows;
+  // Yes/No questions of the client's, up from the start.
+  std::vector<std::string> questions;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -129,6 +137,26 @@ Options Parse(int argc, char** argv) {
       options.mailboxPages.back().push_back(argv[++i]);
     } else if (arg == "--saved-mail" && hasValue)
       options.savedMail.push_back(argv[++i]);
+    else if (arg == "--im-delay" && hasValue)
+      options.imDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--im-answer-delay" && hasValue)
+      options.imAnswerDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--im-answer-box")
+      options.imAnswerBox = true;
+    else if (arg == "--im-question" && hasValue)
+      options.imQuestion = argv[++i];
+    else if (arg == "--im-question-delay" && hasValue)
+      options.imQuestionDelay = static_cast<DWORD>(Number(argv[++i]));
+    else if (arg == "--im-online" && hasValue)
+      options.imOnline.push_back(argv[++i]);
+    else if (arg == "--im-availability-text" && hasValue)
+      options.imAvailabilityText = argv[++i];
+    else if (arg == "--im-availability-withdrawn")
+      options.imAvailabilityWithdrawn = true;
+    else if (arg == "--im-window" && hasValue)
+      options.imWindows.push_back(argv[++i]);
+    else if (arg == "--question" && hasValue)
+      options.questions.push_back(argv[++i]);
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -146,6 +174,13 @@ int main(int argc, char** argv) {
   client.SetMemberWindow(options.memberDelay, options.memberChecked, options.toggleDelay);
   client.SetMemberWindowCloses(options.memberCloseDelay, options.memberCloseAfterClick);
   client.SetPeopleListFaults(options.faults);
+  client.SetIMDelay(options.imDelay);
+  client.SetIMAnswerDelay(options.imAnswerDelay);
+  client.SetIMAnswer(options.imAnswerBox ? sim::IMAnswer::MessageBox : sim::IMAnswer::Close);
+  client.SetIMQuestion(options.imQuestion, options.imQuestionDelay);
+  client.SetIMOnline(options.imOnline);
+  client.SetIMAvailabilityText(options.imAvailabilityText);
+  client.SetIMAvailabilityWithdrawn(options.imAvailabilityWithdrawn);
   HWND frame = client.OpenFrame();
   client.SignOn(options.screenName);
   if (options.openRoom) {
@@ -157,15 +192,17 @@ int main(int argc, char** argv) {
   if (!options.mailboxPages.empty()) client.OpenMailbox(options.mailboxPages);
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
   for (const std::string& name : options.memberWindows) client.OpenMemberWindow(name);
+  for (const std::string& to : options.imWindows) client.OpenInstantMessage(to);
   for (const std::string& text : options.messageBoxes) {
     if (options.messageBoxDelay)
       client.ShowMessageBoxLater(text, options.messageBoxDelay);
     else
       client.ShowMessageBox(text);
   }
+  for (const std::string& text : options.questions) client.ShowMessageBox(text, true);
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, ims = 0, members = 0;
+  size_t chats = 0, mails = 0, ims = 0, members = 0, answers = 0;
   // The records only grow; each look prints what is new since the last.
   auto printNew = [&] {
     auto chatLines = client.ChatLines();
@@ -181,6 +218,8 @@ int main(int argc, char** argv) {
     auto visits = client.MemberVisits();
     for (; members < visits.size(); ++members)
       Print("[member] " + OneLine(visits[members].name) + " checked=" + (visits[members].checked ? "1" : "0"));
+    auto pressed = client.MessageBoxAnswers();
+    for (; answers < pressed.size(); ++answers) Print("[answer] " + OneLine(pressed[answers]));
   };
   while (IsWindow(frame)) {
     printNew();

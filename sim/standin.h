@@ -211,6 +211,19 @@ class StandIn {
   void SetIMIcons(int count);
   void SetIMOnline(const std::vector<std::string>& names);
   void SetIMAvailabilityText(const std::string& text);
+  // The client takes that box back, unanswered, as soon as its text has been
+  // read from outside: it goes before it has said more.
+  void SetIMAvailabilityWithdrawn(bool withdrawn);
+  // As a client slower than the system: "Send Instant Message" opens ms
+  // after its locator is typed, and the client answers a click on its send
+  // or ask icon ms late (the window stays meanwhile). 0: at once.
+  void SetIMDelay(DWORD ms);
+  void SetIMAnswerDelay(DWORD ms);
+  // Having answered a click on either icon, the client also asks text, in
+  // its message box with "&Yes" and "&No", about something else altogether
+  // (e.g. "Save changes to your Address Book?"): ms later, or at once (0),
+  // in front of its answer. "": it asks nothing.
+  void SetIMQuestion(const std::string& text, DWORD ms);
   // An instant-message conversation, in front of the other children: the
   // caption, the conversation view holding conversation (lines
   // "<name>:\t <text>\r"), the reply box and nine icons. The 9th sends the

@@ -99,7 +99,7 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
     if (keyword.empty()) return true;
     impl->Add(impl->keywords, keyword);
     if (StartsWithNoCase(keyword, kIMLocator))
-      impl->Land(impl->BuildInstantMessage(keyword.substr(std::strlen(kIMLocator))));
+      impl->OpenInstantMessageFor(keyword.substr(std::strlen(kIMLocator)));
     impl->OpenForKeyword(keyword);  // --- Member services ---
     return true;
   };

@@ -11,6 +11,7 @@
 #include "aol/walk.h"
 #include "sim/standin.h"
 #include "tests/support/build_modes.h"
+#include "tests/support/im_client.h"
 #include "tests/support/sequence.h"
 #include "tests/support/waiting.h"
 #include "util/codepage.h"
@@ -401,6 +402,66 @@ TEST(IMIsAvailable, TimerTicksRunInEveryWait) {
   EXPECT_GE(inWindowWait, 3);
   EXPECT_GE(inBoxWait, 1);
   EXPECT_GE(inTextWait, 2);
+}
+
+// Beside windows of the user's: the routine asks from the window its locator
+// brought, reads only a box that its click brought, presses only that box's
+// "OK" and closes only its own window.
+using IMIsAvailableBeside = EachIMRun;
+INSTANTIATE_IM_RUNS(IMIsAvailableBeside);
+
+TEST_P(IMIsAvailableBeside, AsksFromItsOwnWindowAndReadsOnlyTheBoxItBrought) {
+  IMScene userWindow;
+  userWindow.userIM = "Ann";
+  IMScene userBox;
+  userBox.userBox = "Your mail has been sent.";
+  // At once, in front of its answer, the client asks about something else.
+  IMScene question;
+  question.question = "Save changes to your Address Book?";
+  const struct {
+    const char* name;
+    IMScene scene;
+  } rows[] = {
+      {"the user's own window open", userWindow},
+      {"a box of the user's already up", userBox},
+      {"a question of the client's in front of its answer", question},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    IMScene scene = row.scene;
+    scene.online = {"Bob"};
+    IMClient client(GetParam(), scene);
+    EXPECT_TRUE(IMIsAvailable(L"Bob"));
+    HWND asked = nullptr;
+    if (!scene.question.empty()) {
+      EXPECT_TRUE(WaitFor([&] { return (asked = IMClient::QuestionUp(nullptr)); }));
+    }
+    client.Settle();
+    EXPECT_TRUE(WaitFor([&] { return !client.Answers().empty(); }));
+    EXPECT_EQ(client.Answers(), std::vector<std::string>{"OK"});
+    EXPECT_TRUE(client.UserWindowsIntact());
+    if (asked) {
+      EXPECT_TRUE(IMClient::IsBoxUp(asked)) << "the client's question was answered";
+    }
+    EXPECT_EQ(IMClient::IMWindows(), client.userIM ? std::vector<HWND>{client.userIM} : std::vector<HWND>{})
+        << "its own window was left open";
+    EXPECT_TRUE(client.IMs().empty());
+  }
+}
+
+// The client takes its box back before it has said anything: nothing was
+// read, so the member is not taken to be available; nothing is pressed, and
+// the routine's own window is closed all the same.
+TEST_P(IMIsAvailableBeside, EndsWhenItsBoxGoesBeforeItSaysAnything) {
+  IMScene scene;
+  scene.availabilityText = "Bob is not here";  // 15: not yet an answer
+  scene.availabilityWithdrawn = true;
+  IMClient client(GetParam(), scene);
+  EXPECT_FALSE(IMIsAvailable(L"Bob"));
+  client.Settle();
+  EXPECT_TRUE(client.Answers().empty());
+  EXPECT_TRUE(IMClient::IMWindows().empty()) << "its own window was left open";
+  EXPECT_EQ(FindWindowA("#32770", "America Online"), nullptr) << "the box is still up";
 }
 
 }  // namespace
