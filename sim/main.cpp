@@ -1,13 +1,15 @@
 // The stand-in client as a program of its own, for the demo and for tests that
 // drive it from another process: signs on, opens a chat room with the people
-// the options give and the mail lists they fill, and prints what reaches it
-// (chat lines, mails, instant messages, member windows closed), one line per
-// event, until its frame is closed.
+// the options give, the mail lists they fill and the windows they name, and
+// prints what reaches it (chat lines, mails sent or kept back, instant
+// messages, member windows closed, message-box answers), one line per event,
+// until its frame is closed.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "sim/standin.h"
@@ -59,6 +61,16 @@ struct Options {
   // items of "Incoming/Saved Mail" (none: the window stays closed).
   std::vector<std::vector<std::string>> mailboxPages;
   std::vector<std::string> savedMail;
+  // Mail: the screen names that exist (every one unless given), how late the
+  // client shows its "Error" window and asks, and how many clicks on a
+  // compose window's send icon it lets pass unanswered.
+  std::vector<std::string> knownNames;
+  bool namesGiven = false;
+  DWORD mailErrorDelay = 0;
+  int composeBusyClicks = 0;
+  // Windows the user has open, opened last in the order given; each is
+  // printed as "[opened] <handle>".
+  std::vector<std::function<HWND(sim::StandIn&)>> windows;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -113,6 +125,25 @@ Options Parse(int argc, char** argv) {
       options.mailboxPages.back().push_back(argv[++i]);
     } else if (arg == "--saved-mail" && hasValue)
       options.savedMail.push_back(argv[++i]);
+    else if (arg == "--known-name" && hasValue)
+      options.knownNames.push_back(argv[++i]), options.namesGiven = true;
+    else if (arg == "--mail-error-delay" && hasValue)
+      options.mailErrorDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--compose-busy-clicks" && hasValue)
+      options.composeBusyClicks = Number(argv[++i]);
+    else if (arg == "--write-mail")
+      options.windows.push_back([](sim::StandIn& client) { return client.OpenWriteMail(); });
+    else if (arg == "--open-mail" && hasValue)
+      options.windows.push_back([subject = std::string(argv[++i])](sim::StandIn& client) {
+        return client.OpenMail(subject, "The original text.");
+      });
+    else if (arg == "--error-window" && hasValue)
+      options.windows.push_back(
+          [text = std::string(argv[++i])](sim::StandIn& client) { return client.OpenErrorWindow(text); });
+    else if ((arg == "--message-box" || arg == "--question-box") && hasValue)
+      options.windows.push_back([text = std::string(argv[++i]), yesNo = arg == "--question-box"](sim::StandIn& client) {
+        return client.ShowMessageBox(text, yesNo);
+      });
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -139,24 +170,35 @@ int main(int argc, char** argv) {
   }
   if (!options.mailboxPages.empty()) client.OpenMailbox(options.mailboxPages);
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
+  if (options.namesGiven) client.SetKnownScreenNames(options.knownNames);
+  client.SetMailErrorDelay(options.mailErrorDelay);
+  client.SetComposeBusyClicks(options.composeBusyClicks);
+  for (const auto& open : options.windows)
+    Print("[opened] " + std::to_string(reinterpret_cast<uintptr_t>(open(client))));
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, ims = 0, members = 0;
+  size_t chats = 0, mails = 0, refused = 0, ims = 0, members = 0, answers = 0;
+  auto mailLine = [](const char* kind, const sim::Mail& mail) {
+    return std::string(kind) + " to=" + OneLine(mail.to) + " subject=" + OneLine(mail.subject) +
+           " body=" + OneLine(mail.body);
+  };
   // The records only grow; each look prints what is new since the last.
   auto printNew = [&] {
     auto chatLines = client.ChatLines();
     for (; chats < chatLines.size(); ++chats)
       Print("[chat] " + OneLine(chatLines[chats].speaker) + ": " + OneLine(chatLines[chats].text));
     auto sent = client.Mails();
-    for (; mails < sent.size(); ++mails)
-      Print("[mail] to=" + OneLine(sent[mails].to) + " subject=" + OneLine(sent[mails].subject) +
-            " body=" + OneLine(sent[mails].body));
+    for (; mails < sent.size(); ++mails) Print(mailLine("[mail]", sent[mails]));
+    auto keptBack = client.RefusedMails();
+    for (; refused < keptBack.size(); ++refused) Print(mailLine("[refused]", keptBack[refused]));
     auto messages = client.InstantMessages();
     for (; ims < messages.size(); ++ims)
       Print("[im] to=" + OneLine(messages[ims].to) + ": " + OneLine(messages[ims].text));
     auto visits = client.MemberVisits();
     for (; members < visits.size(); ++members)
       Print("[member] " + OneLine(visits[members].name) + " checked=" + (visits[members].checked ? "1" : "0"));
+    auto pressed = client.MessageBoxAnswers();
+    for (; answers < pressed.size(); ++answers) Print("[answer] " + OneLine(pressed[answers]));
   };
   while (IsWindow(frame)) {
     printNew();
