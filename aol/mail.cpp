@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "aol/finders.h"
+#include "aol/new_windows.h"
 #include "aol/toolbar.h"
 #include "aol/walk.h"
 #include "util/events.h"
@@ -12,7 +13,7 @@
 
 namespace {
 struct WriteMail {
-  HWND sendTo = nullptr, subject = nullptr, message = nullptr, send = nullptr;
+  HWND window = nullptr, sendTo = nullptr, subject = nullptr, message = nullptr, send = nullptr;
   bool ready = false;
 };
 
@@ -20,9 +21,12 @@ struct WriteMail {
 // A control counted by its place is taken only once the window truly holds
 // that many: a window still being built would otherwise hand over an earlier
 // one (its fourth icon for the fourteenth) and that one would be clicked.
-WriteMail LookUpWriteMail(HWND mdi) {
+// A Write Mail window among those open before the click is the user's, or
+// another send's: a slow client shows it long before the new one.
+WriteMail LookUpWriteMail(HWND mdi, const WindowsBefore& before) {
   WriteMail m;
-  HWND w = FindAOLChildByCaption(mdi, L"Write Mail");
+  m.window = FindNewAOLChildByCaption(mdi, before, L"Write Mail");
+  HWND w = m.window;
   m.sendTo = FindNthChild(w, "_AOL_Edit", 1);
   HWND second = FindNthChildStrict(w, "_AOL_Edit", 2);
   m.subject = FindNthChildStrict(w, "_AOL_Edit", 3);
@@ -37,13 +41,18 @@ WriteMail LookUpWriteMail(HWND mdi) {
 }  // namespace
 
 void MailSend(std::wstring& sendTo, std::wstring& subject, std::wstring& message) {
+  MailSendAndGetWindow(sendTo, subject, message);
+}
+
+HWND MailSendAndGetWindow(std::wstring& sendTo, std::wstring& subject, std::wstring& message) {
   HWND mdi = FindAOLMdiClient();
+  const WindowsBefore before = WindowsBefore::AOLChildren();
   WindowPostClick(FindToolbarIcon(2));
   DoEvents();
   WriteMail m;
   do {
     DoEvents();
-    m = LookUpWriteMail(mdi);
+    m = LookUpWriteMail(mdi, before);
   } while (!m.ready);
   DoEvents();
   SendMessageText(m.sendTo, WM_SETTEXT, 0, sendTo);
@@ -52,4 +61,5 @@ void MailSend(std::wstring& sendTo, std::wstring& subject, std::wstring& message
   SendMessageText(m.message, WM_SETTEXT, 0, message);
   WaitSeconds(0);
   WindowClick(m.send);
+  return m.window;
 }

@@ -153,6 +153,7 @@ struct StandIn::Impl {
   int composeBusyClicks = 0;
   int composeIcons = 14;
   DWORD mailErrorDelay = 0;
+  std::vector<Mail> refusedMails;  // shared, under the mutex
   HWND BuildErrorWindow(const std::string& viewText);
   HWND BuildCompose(const std::string& subject);
   // Shows the "Error" window when sendTo names someone who does not exist:

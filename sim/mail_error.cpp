@@ -86,6 +86,8 @@ void StandIn::SetMailErrorDelay(DWORD ms) {
   Run([&] { impl_->mailErrorDelay = ms; });
 }
 
+std::vector<Mail> StandIn::RefusedMails() const { return impl_->Copy(impl_->refusedMails); }
+
 HWND StandIn::OpenErrorWindow(const std::string& viewText) {
   HWND window = nullptr;
   Run([&] {

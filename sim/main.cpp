@@ -1,13 +1,15 @@
 // The stand-in client as a program of its own, for the demo and for tests that
 // drive it from another process: signs on, opens a chat room with the people
-// the options give and the mail lists they fill, and prints what reaches it
-// (chat lines, mails, instant messages, member windows closed, message-box
-// buttons pressed), one line per event, until its frame is closed.
+// the options give, the mail lists they fill and the windows they name, and
+// prints what reaches it (chat lines, mails sent or kept back, instant
+// messages, member windows closed, message-box answers), one line per event,
+// until its frame is closed.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "sim/standin.h"
@@ -58,8 +60,8 @@ struct Options {
   DWORD memberCloseDelay = 0, memberCloseAfterClick = INFINITE;
   // Member windows open from the start, as the user opened them.
   std::vector<std::string> memberWindows;
-  // Message boxes shown messageBoxDelay ms after the start (0: before ready).
-  std::vector<std::string> messageBoxes;
+  // Message boxes shown messageBoxDelay ms after the start.
+  std::vector<std::string> lateMessageBoxes;
   DWORD messageBoxDelay = 0;
   // The mailbox's tab pages with their items (no pages: no mailbox), and the
   // items of "Incoming/Saved Mail" (none: the window stays closed).
@@ -71,8 +73,16 @@ struct Options {
   bool imAnswerBox = false, imAvailabilityWithdrawn = false;
   std::string imQuestion, imAvailabilityText;
   std::vector<std::string> imOnline, imWindows;
-  // Yes/No questions of the client's, up from the start.
-  std::vector<std::string> questions;
+  // Mail: the screen names that exist (every one unless given), how late the
+  // client shows its "Error" window and asks, and how many clicks on a
+  // compose window's send icon it lets pass unanswered.
+  std::vector<std::string> knownNames;
+  bool namesGiven = false;
+  DWORD mailErrorDelay = 0;
+  int composeBusyClicks = 0;
+  // Windows the user has open, opened last in the order given; each is
+  // printed as "[opened] <handle>".
+  std::vector<std::function<HWND(sim::StandIn&)>> windows;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -126,8 +136,8 @@ Options Parse(int argc, char** argv) {
       options.memberCloseAfterClick = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--member-window" && hasValue)
       options.memberWindows.push_back(argv[++i]);
-    else if (arg == "--message-box" && hasValue)
-      options.messageBoxes.push_back(argv[++i]);
+    else if (arg == "--late-message-box" && hasValue)
+      options.lateMessageBoxes.push_back(argv[++i]);
     else if (arg == "--message-box-delay" && hasValue)
       options.messageBoxDelay = static_cast<DWORD>(Number(argv[++i]));
     else if (arg == "--mailbox-page")
@@ -155,8 +165,25 @@ Options Parse(int argc, char** argv) {
       options.imAvailabilityWithdrawn = true;
     else if (arg == "--im-window" && hasValue)
       options.imWindows.push_back(argv[++i]);
-    else if (arg == "--question" && hasValue)
-      options.questions.push_back(argv[++i]);
+    else if (arg == "--known-name" && hasValue)
+      options.knownNames.push_back(argv[++i]), options.namesGiven = true;
+    else if (arg == "--mail-error-delay" && hasValue)
+      options.mailErrorDelay = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--compose-busy-clicks" && hasValue)
+      options.composeBusyClicks = Number(argv[++i]);
+    else if (arg == "--write-mail")
+      options.windows.push_back([](sim::StandIn& client) { return client.OpenWriteMail(); });
+    else if (arg == "--open-mail" && hasValue)
+      options.windows.push_back([subject = std::string(argv[++i])](sim::StandIn& client) {
+        return client.OpenMail(subject, "The original text.");
+      });
+    else if (arg == "--error-window" && hasValue)
+      options.windows.push_back(
+          [text = std::string(argv[++i])](sim::StandIn& client) { return client.OpenErrorWindow(text); });
+    else if ((arg == "--message-box" || arg == "--question-box") && hasValue)
+      options.windows.push_back([text = std::string(argv[++i]), yesNo = arg == "--question-box"](sim::StandIn& client) {
+        return client.ShowMessageBox(text, yesNo);
+      });
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -193,25 +220,28 @@ int main(int argc, char** argv) {
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
   for (const std::string& name : options.memberWindows) client.OpenMemberWindow(name);
   for (const std::string& to : options.imWindows) client.OpenInstantMessage(to);
-  for (const std::string& text : options.messageBoxes) {
-    if (options.messageBoxDelay)
-      client.ShowMessageBoxLater(text, options.messageBoxDelay);
-    else
-      client.ShowMessageBox(text);
-  }
-  for (const std::string& text : options.questions) client.ShowMessageBox(text, true);
+  if (options.namesGiven) client.SetKnownScreenNames(options.knownNames);
+  client.SetMailErrorDelay(options.mailErrorDelay);
+  client.SetComposeBusyClicks(options.composeBusyClicks);
+  for (const auto& open : options.windows)
+    Print("[opened] " + std::to_string(reinterpret_cast<uintptr_t>(open(client))));
+  for (const std::string& text : options.lateMessageBoxes) client.ShowMessageBoxLater(text, options.messageBoxDelay);
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, ims = 0, members = 0, answers = 0;
+  size_t chats = 0, mails = 0, refused = 0, ims = 0, members = 0, answers = 0;
+  auto mailLine = [](const char* kind, const sim::Mail& mail) {
+    return std::string(kind) + " to=" + OneLine(mail.to) + " subject=" + OneLine(mail.subject) +
+           " body=" + OneLine(mail.body);
+  };
   // The records only grow; each look prints what is new since the last.
   auto printNew = [&] {
     auto chatLines = client.ChatLines();
     for (; chats < chatLines.size(); ++chats)
       Print("[chat] " + OneLine(chatLines[chats].speaker) + ": " + OneLine(chatLines[chats].text));
     auto sent = client.Mails();
-    for (; mails < sent.size(); ++mails)
-      Print("[mail] to=" + OneLine(sent[mails].to) + " subject=" + OneLine(sent[mails].subject) +
-            " body=" + OneLine(sent[mails].body));
+    for (; mails < sent.size(); ++mails) Print(mailLine("[mail]", sent[mails]));
+    auto keptBack = client.RefusedMails();
+    for (; refused < keptBack.size(); ++refused) Print(mailLine("[refused]", keptBack[refused]));
     auto messages = client.InstantMessages();
     for (; ims < messages.size(); ++ims)
       Print("[im] to=" + OneLine(messages[ims].to) + ": " + OneLine(messages[ims].text));

@@ -313,6 +313,8 @@ class StandIn {
   // and as long to ask when a mail window that holds a mail not sent is
   // closed (it asks through its "America Online" box: "&Yes", "&No").
   void SetMailErrorDelay(DWORD ms);
+  // The mails it kept back that way, as their windows held them, in order.
+  std::vector<Mail> RefusedMails() const;
   // An opened mail captioned with its subject: one "RICHCNTL" holding the
   // body and eight "_AOL_Icon"; the 7th opens a compose window to forward it,
   // with the subject "Fwd: " + subject.

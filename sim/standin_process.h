@@ -25,7 +25,8 @@ class StandInProcess {
   DWORD Id() const { return id_; }
   HANDLE Handle() const { return process_.get(); }
   bool Running() const;
-  // The lines it printed so far (UTF-8), "[ready]" first.
+  // The lines it printed so far (UTF-8): the windows its options opened
+  // ("[opened] <handle>"), "[ready]", then what reached it.
   std::vector<std::string> Lines() const;
 
  private:

@@ -41,8 +41,12 @@ HWND StandIn::Impl::BuildMailForm(const MailForm& form) {
         handler = OnClick([impl, window, fields, clicks, busyClicks](HWND) {
           if (busyClicks && ++*clicks <= *busyClicks) return;
           const auto& f = *fields;
-          if (impl->RefuseUnknownRecipients(TextOf(f[0]))) return;
-          impl->Add(impl->mails, Mail{TextOf(f[0]), TextOf(f[1]), TextOf(f[2]), TextOf(f[3])});
+          Mail mail{TextOf(f[0]), TextOf(f[1]), TextOf(f[2]), TextOf(f[3])};
+          if (impl->RefuseUnknownRecipients(mail.to)) {
+            impl->Add(impl->refusedMails, mail);
+            return;
+          }
+          impl->Add(impl->mails, mail);
           DestroyLater(window);
         });
       CreateControl(impl, window, "_AOL_Icon", n == sendIcon ? "Send" : std::to_string(n), WS_BORDER,

@@ -80,7 +80,7 @@ class IMClient {
       if (scene.availabilityWithdrawn) arguments.push_back("--im-availability-withdrawn");
       if (!scene.userIM.empty()) arguments.insert(arguments.end(), {"--im-window", scene.userIM});
       if (!scene.userBox.empty())
-        arguments.insert(arguments.end(), {scene.userBoxYesNo ? "--question" : "--message-box", scene.userBox});
+        arguments.insert(arguments.end(), {scene.userBoxYesNo ? "--question-box" : "--message-box", scene.userBox});
       own_ = std::make_unique<sim::StandInProcess>(arguments);
       EXPECT_TRUE(own_->Running());
     }

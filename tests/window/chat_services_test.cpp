@@ -461,7 +461,8 @@ class MemberClient {
         arguments.insert(arguments.end(), {"--member-close-after-click", std::to_string(scene.closeAfterClick)});
       for (const std::string& name : scene.userWindows) arguments.insert(arguments.end(), {"--member-window", name});
       if (!scene.box.empty())
-        arguments.insert(arguments.end(), {"--message-box", scene.box, "--message-box-delay", std::to_string(scene.boxDelay)});
+        arguments.insert(arguments.end(), {scene.boxDelay ? "--late-message-box" : "--message-box", scene.box,
+                                           "--message-box-delay", std::to_string(scene.boxDelay)});
       own_ = std::make_unique<sim::StandInProcess>(arguments);
       EXPECT_TRUE(own_->Running());
     }
