@@ -159,6 +159,10 @@ class StandIn {
   std::vector<std::string> Keywords() const;     // texts the keyword box opened, in order
   std::vector<std::string> PopupPicks() const;   // captions of the popup items picked, in order
   POINT CursorAtPopup() const;                   // the pointer when the last popup menu showed
+  // The toolbar of a frame opened from now on holds only its first present
+  // icons at first; the others come ms later, as while the client still
+  // builds it.
+  void SetToolbarLateIcons(int present, DWORD ms);
 
   // --- Write Mail and instant messages ---
   // Write Mail: three "_AOL_Edit", a "RICHCNTL", an "_AOL_Combobox", an
