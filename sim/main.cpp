@@ -1,8 +1,9 @@
 // The stand-in client as a program of its own, for the demo and for tests that
 // drive it from another process: signs on, opens a chat room with the people
 // the options give and the mail lists they fill, and prints what reaches it
-// (chat lines, mails, instant messages, member windows closed), one line per
-// event, until its frame is closed.
+// (chat lines, mails, instant messages, member windows closed, profile
+// searches, message-box buttons pressed, keywords), one line per event,
+// until its frame is closed.
 #include <windows.h>
 
 #include <cstdio>
@@ -59,6 +60,13 @@ struct Options {
   // items of "Incoming/Saved Mail" (none: the window stays closed).
   std::vector<std::vector<std::string>> mailboxPages;
   std::vector<std::string> savedMail;
+  // The member services: profiles by screen name, how late each of their
+  // windows comes, their windows open from the start, and message boxes up
+  // from the start.
+  std::vector<std::pair<std::string, std::string>> profiles;
+  sim::StandIn::MemberServiceTimes memberTimes;
+  std::vector<std::pair<sim::StandIn::MemberWindow, std::string>> memberWindows;
+  std::vector<std::string> messageBoxes;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -67,7 +75,8 @@ Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    bool hasValue = i + 1 < argc;
+    bool hasValue = i + 1 < argc, hasTwo = i + 2 < argc;
+    sim::StandIn::MemberWindow window{};
     if (arg == "--screen-name" && hasValue)
       options.screenName = argv[++i];
     else if (arg == "--room" && hasValue)
@@ -113,6 +122,16 @@ Options Parse(int argc, char** argv) {
       options.mailboxPages.back().push_back(argv[++i]);
     } else if (arg == "--saved-mail" && hasValue)
       options.savedMail.push_back(argv[++i]);
+    else if (arg == "--profile" && hasTwo)
+      options.profiles.emplace_back(argv[i + 1], argv[i + 2]), i += 2;
+    else if (arg == "--member-time" && hasTwo &&
+             sim::StandIn::SetMemberServiceTime(options.memberTimes, argv[i + 1],
+                                                static_cast<DWORD>(Number(argv[i + 2]))))
+      i += 2;
+    else if (arg == "--member-window" && hasTwo && sim::StandIn::MemberWindowNamed(argv[i + 1], window))
+      options.memberWindows.emplace_back(window, argv[i + 2]), i += 2;
+    else if (arg == "--message-box" && hasValue)
+      options.messageBoxes.push_back(argv[++i]);
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -139,9 +158,13 @@ int main(int argc, char** argv) {
   }
   if (!options.mailboxPages.empty()) client.OpenMailbox(options.mailboxPages);
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
+  for (const auto& [name, profile] : options.profiles) client.SetMemberProfile(name, profile);
+  for (const auto& [window, text] : options.memberWindows) client.OpenMemberWindow(window, text);
+  for (const std::string& text : options.messageBoxes) client.ShowMessageBox(text);
+  client.SetMemberServiceTimes(options.memberTimes);
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, ims = 0, members = 0;
+  size_t chats = 0, mails = 0, ims = 0, members = 0, searches = 0, answers = 0, keywords = 0;
   // The records only grow; each look prints what is new since the last.
   auto printNew = [&] {
     auto chatLines = client.ChatLines();
@@ -157,6 +180,13 @@ int main(int argc, char** argv) {
     auto visits = client.MemberVisits();
     for (; members < visits.size(); ++members)
       Print("[member] " + OneLine(visits[members].name) + " checked=" + (visits[members].checked ? "1" : "0"));
+    auto profileSearches = client.ProfileSearches();
+    for (; searches < profileSearches.size(); ++searches)
+      Print("[profile-search] " + OneLine(profileSearches[searches]));
+    auto pressed = client.MessageBoxAnswers();
+    for (; answers < pressed.size(); ++answers) Print("[msgbox] " + OneLine(pressed[answers]));
+    auto typed = client.Keywords();
+    for (; keywords < typed.size(); ++keywords) Print("[keyword] " + OneLine(typed[keywords]));
   };
   while (IsWindow(frame)) {
     printNew();

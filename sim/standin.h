@@ -236,6 +236,16 @@ class StandIn {
   void SetMemberServiceTimes(const MemberServiceTimes& times);
   void SetMemberProfile(const std::string& screenName, const std::string& profile);
   void SetParentalAnswer(const std::string& text);  // "Set Parental Controls" unless set
+  // One of the member services' windows opened now, as the user or an
+  // earlier call left it: "Get a Member's Profile" with text in its name
+  // field, "Member Profile" showing text, "Parental Controls", a parental
+  // answer reading text, "Preferences", or "Mail Preferences".
+  enum class MemberWindow { ProfileSearch, Profile, ParentalControls, ParentalAnswer, Preferences, MailPreferences };
+  HWND OpenMemberWindow(MemberWindow which, const std::string& text = {});
+  // The times and windows above by the names standin.exe takes for them
+  // ("profile-search", "parental-answer-text", ...); false for a name unknown.
+  static bool SetMemberServiceTime(MemberServiceTimes& times, const std::string& name, DWORD ms);
+  static bool MemberWindowNamed(const std::string& name, MemberWindow& window);
   std::vector<std::string> ProfileSearches() const;  // the name field's text at each search
   // The six boxes' states at each confirm, e.g. "011010"; they start as "101011".
   std::vector<std::string> SavedMailPreferences() const;
