@@ -1,6 +1,7 @@
 #include "aol/toolbar.h"
 
 #include "aol/finders.h"
+#include "aol/new_windows.h"
 #include "aol/walk.h"
 #include "util/events.h"
 #include "util/twips.h"
@@ -10,7 +11,7 @@ HWND FindAOLToolbar() {
   return FindWindowExA(host, nullptr, "_AOL_Toolbar", nullptr);
 }
 
-HWND FindToolbarIcon(int n) { return FindNthChild(FindAOLToolbar(), "_AOL_Icon", n); }
+HWND FindToolbarIcon(int n) { return FindNthChildStrict(FindAOLToolbar(), "_AOL_Icon", n); }
 
 void WindowPostClick(HWND window) {
   PostMessageA(window, WM_LBUTTONDOWN, 0, 0);
@@ -18,7 +19,11 @@ void WindowPostClick(HWND window) {
 }
 
 void ToolbarMenuPick(int n, const std::vector<WPARAM>& keys, bool yieldWhileWaiting) {
-  HWND icon = FindToolbarIcon(n);
+  // A toolbar still being built has no n-th icon yet; an earlier one would
+  // drop another menu, and the keys would pick in that.
+  HWND icon;
+  while (!(icon = FindToolbarIcon(n)))
+    if (yieldWhileWaiting) DoEvents();
   POINT saved{};
   GetCursorPos(&saved);
   // Out of the menu's way: a pointer resting over the popup would move its
@@ -26,12 +31,15 @@ void ToolbarMenuPick(int n, const std::vector<WPARAM>& keys, bool yieldWhileWait
   // the bottom-right pixel.
   SIZE corner = ScreenSizeTwips();
   SetCursorPos(corner.cx, corner.cy);
+  // A menu up before the click is the user's or another program's: the
+  // keys would pick in it.
+  const WindowsBefore menus = WindowsBefore::VisibleTopLevels("#32768");
   WindowPostClick(icon);
   HWND menu;
   do {
     if (yieldWhileWaiting) DoEvents();
-    menu = FindWindowA("#32768", nullptr);
-  } while (!IsWindowVisible(menu));
+    menu = FindNewVisibleTopLevel(menus, "#32768");
+  } while (!menu);
   for (WPARAM key : keys) {
     PostMessageA(menu, WM_KEYDOWN, key, 0);
     PostMessageA(menu, WM_KEYUP, key, 0);

@@ -8,18 +8,19 @@
 HWND FindAOLToolbar();
 
 // The n-th "_AOL_Icon" of the toolbar, counted from 1 by successive searches;
-// with fewer than n buttons, an earlier button or 0.
+// 0 while the toolbar has fewer than n buttons.
 HWND FindToolbarIcon(int n);
 
 // Queued button-down and button-up at the client point 0,0; returns before
 // the window handles them, without yielding.
 void WindowPostClick(HWND window);
 
-// Clicks toolbar button n and, once the first popup menu ("#32768") of the
-// desktop is visible, presses keys in it one after another. The pointer is
-// parked in the screen's bottom-right corner meanwhile and put back after.
-// The wait has no time-out; with yieldWhileWaiting it yields to pending
-// events on every pass, otherwise the program's own windows wait too.
+// Clicks toolbar button n, once there is one, and, once a popup menu
+// ("#32768") shows that did not show before the click, presses keys in it
+// one after another. The pointer is parked in the screen's bottom-right
+// corner meanwhile and put back after. The waits have no time-out; with
+// yieldWhileWaiting they yield to pending events on every pass, otherwise
+// the program's own windows wait too.
 void ToolbarMenuPick(int n, const std::vector<WPARAM>& keys, bool yieldWhileWaiting);
 
 // Clicks the first toolbar button and yields once.

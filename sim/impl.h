@@ -33,6 +33,8 @@ struct StandIn::Impl {
 
   std::string screenName;
   DWORD popupDelay = 0;
+  int toolbarIconsAtFirst = 0;  // the others come toolbarLateIcons ms later (0: all at once)
+  DWORD toolbarLateIcons = 0;
   DWORD writeMailDelay = 0;
   int writeMailIcons = 14;
   IMAnswer imAnswer = IMAnswer::Close;

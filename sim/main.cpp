@@ -2,7 +2,8 @@
 // drive it from another process: signs on, opens a chat room with the people
 // the options give, the mail lists they fill and the windows they name, and
 // prints what reaches it (chat lines, mails sent or kept back, instant
-// messages, member windows closed, message-box answers), one line per event,
+// messages, member windows closed, profile searches, message-box answers,
+// keywords), one line per event,
 // until its frame is closed.
 #include <windows.h>
 
@@ -83,6 +84,11 @@ struct Options {
   // Windows the user has open, opened last in the order given; each is
   // printed as "[opened] <handle>".
   std::vector<std::function<HWND(sim::StandIn&)>> windows;
+  // The member services: profiles by screen name, how late each of their
+  // windows comes, and their windows open from the start.
+  std::vector<std::pair<std::string, std::string>> profiles;
+  sim::StandIn::MemberServiceTimes memberTimes;
+  std::vector<std::pair<sim::StandIn::ServiceWindow, std::string>> serviceWindows;
 };
 
 int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
@@ -91,7 +97,8 @@ Options Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    bool hasValue = i + 1 < argc;
+    bool hasValue = i + 1 < argc, hasTwo = i + 2 < argc;
+    sim::StandIn::ServiceWindow window{};
     if (arg == "--screen-name" && hasValue)
       options.screenName = argv[++i];
     else if (arg == "--room" && hasValue)
@@ -184,6 +191,14 @@ Options Parse(int argc, char** argv) {
       options.windows.push_back([text = std::string(argv[++i]), yesNo = arg == "--question-box"](sim::StandIn& client) {
         return client.ShowMessageBox(text, yesNo);
       });
+    else if (arg == "--profile" && hasTwo)
+      options.profiles.emplace_back(argv[i + 1], argv[i + 2]), i += 2;
+    else if (arg == "--member-time" && hasTwo &&
+             sim::StandIn::SetMemberServiceTime(options.memberTimes, argv[i + 1],
+                                                static_cast<DWORD>(Number(argv[i + 2]))))
+      i += 2;
+    else if (arg == "--service-window" && hasTwo && sim::StandIn::ServiceWindowNamed(argv[i + 1], window))
+      options.serviceWindows.emplace_back(window, argv[i + 2]), i += 2;
     else
       std::fprintf(stderr, "standin: unknown argument %s\n", arg.c_str());
   }
@@ -220,6 +235,9 @@ int main(int argc, char** argv) {
   if (!options.savedMail.empty()) client.OpenSavedMail(options.savedMail);
   for (const std::string& name : options.memberWindows) client.OpenMemberWindow(name);
   for (const std::string& to : options.imWindows) client.OpenInstantMessage(to);
+  for (const auto& [name, profile] : options.profiles) client.SetMemberProfile(name, profile);
+  for (const auto& [window, text] : options.serviceWindows) client.OpenServiceWindow(window, text);
+  client.SetMemberServiceTimes(options.memberTimes);
   if (options.namesGiven) client.SetKnownScreenNames(options.knownNames);
   client.SetMailErrorDelay(options.mailErrorDelay);
   client.SetComposeBusyClicks(options.composeBusyClicks);
@@ -228,7 +246,7 @@ int main(int argc, char** argv) {
   for (const std::string& text : options.lateMessageBoxes) client.ShowMessageBoxLater(text, options.messageBoxDelay);
   Print("[ready]");
 
-  size_t chats = 0, mails = 0, refused = 0, ims = 0, members = 0, answers = 0;
+  size_t chats = 0, mails = 0, refused = 0, ims = 0, members = 0, searches = 0, answers = 0, keywords = 0;
   auto mailLine = [](const char* kind, const sim::Mail& mail) {
     return std::string(kind) + " to=" + OneLine(mail.to) + " subject=" + OneLine(mail.subject) +
            " body=" + OneLine(mail.body);
@@ -248,8 +266,13 @@ int main(int argc, char** argv) {
     auto visits = client.MemberVisits();
     for (; members < visits.size(); ++members)
       Print("[member] " + OneLine(visits[members].name) + " checked=" + (visits[members].checked ? "1" : "0"));
+    auto profileSearches = client.ProfileSearches();
+    for (; searches < profileSearches.size(); ++searches)
+      Print("[profile-search] " + OneLine(profileSearches[searches]));
     auto pressed = client.MessageBoxAnswers();
     for (; answers < pressed.size(); ++answers) Print("[answer] " + OneLine(pressed[answers]));
+    auto typed = client.Keywords();
+    for (; keywords < typed.size(); ++keywords) Print("[keyword] " + OneLine(typed[keywords]));
   };
   while (IsWindow(frame)) {
     printNew();

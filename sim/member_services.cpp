@@ -128,11 +128,11 @@ void AnswerProfileSearch(Impl* impl, const std::string& name) {
         [impl] { impl->BuildMessageBox("That screen name is not a registered member.", false); });
 }
 
-HWND BuildProfileSearch(Impl* impl) {
+HWND BuildProfileSearch(Impl* impl, const std::string& name) {
   HWND window = NewChild(impl, "Get a Member's Profile", 360, 120, "profile.search");
   auto field = std::make_shared<HWND>();
   impl->Add(window, [=] {
-    *field = CreateControl(impl, window, "_AOL_Edit", "", WS_BORDER | ES_AUTOHSCROLL, 8, 8, 240, 24,
+    *field = CreateControl(impl, window, "_AOL_Edit", name, WS_BORDER | ES_AUTOHSCROLL, 8, 8, 240, 24,
                            "profile.search.edit");
   });
   impl->Add(window, [=] {
@@ -144,12 +144,15 @@ HWND BuildProfileSearch(Impl* impl) {
 
 // --- Parental controls ---
 
-HWND BuildParentalAnswer(Impl* impl, const std::shared_ptr<OneAtATime>& slot) {
+HWND ShowParentalAnswer(Impl* impl, const std::shared_ptr<OneAtATime>& slot, const std::string& text) {
   HWND modal = NewModal(impl, "parental.answer", 320, 120, slot);
   DWORD late = impl->memberTimes.parentalAnswerText;
-  std::string text = impl->parentalAnswer;
   impl->Add(modal, [=] { MakeWithText(impl, modal, "_AOL_Static", text, late, 0, {16, 16, 296, 56}, "parental.answer.text"); });
   return impl->Present(modal, "Parental Controls");
+}
+
+HWND BuildParentalAnswer(Impl* impl, const std::shared_ptr<OneAtATime>& slot) {
+  return ShowParentalAnswer(impl, slot, impl->parentalAnswer);
 }
 
 HWND BuildParentalControls(Impl* impl) {
@@ -222,7 +225,7 @@ HWND BuildPreferences(Impl* impl) {
 
 bool StandIn::Impl::OpenForPopupPick(const std::string& caption) {
   if (caption == kProfileEntry)
-    LandAfter(this, memberTimes.profileSearch, [this] { return BuildProfileSearch(this); });
+    LandAfter(this, memberTimes.profileSearch, [this] { return BuildProfileSearch(this, ""); });
   else if (caption == kPreferencesEntry)
     LandAfter(this, memberTimes.preferences, [this] { return BuildPreferences(this); });
   else
@@ -246,6 +249,83 @@ void StandIn::SetMemberProfile(const std::string& screenName, const std::string&
 
 void StandIn::SetParentalAnswer(const std::string& text) {
   Run([&] { impl_->parentalAnswer = text; });
+}
+
+HWND StandIn::OpenServiceWindow(ServiceWindow which, const std::string& text) {
+  HWND window = nullptr;
+  Run([&] {
+    Impl* impl = impl_.get();
+    impl->BuildFrame();
+    // Whole: a window left open has long had all its controls.
+    const DWORD pause = impl->buildPause;
+    impl->buildPause = 0;
+    auto slot = std::make_shared<OneAtATime>();
+    switch (which) {
+      case ServiceWindow::ProfileSearch:
+        window = impl->Land(BuildProfileSearch(impl, text));
+        break;
+      case ServiceWindow::Profile:
+        window = impl->Land(BuildMemberProfile(impl, text));
+        break;
+      case ServiceWindow::ParentalControls:
+        window = impl->Land(BuildParentalControls(impl));
+        break;
+      case ServiceWindow::ParentalAnswer:
+        window = ShowParentalAnswer(impl, slot, text);
+        break;
+      case ServiceWindow::Preferences:
+        window = impl->Land(BuildPreferences(impl));
+        break;
+      case ServiceWindow::MailPreferences:
+        window = BuildMailPreferences(impl, slot);
+        break;
+    }
+    impl->buildPause = pause;
+  });
+  return window;
+}
+
+bool StandIn::SetMemberServiceTime(MemberServiceTimes& times, const std::string& name, DWORD ms) {
+  static const struct {
+    const char* name;
+    DWORD MemberServiceTimes::*field;
+  } kTimes[] = {
+      {"profile-search", &MemberServiceTimes::profileSearch},
+      {"profile", &MemberServiceTimes::profile},
+      {"profile-text", &MemberServiceTimes::profileText},
+      {"parental-controls", &MemberServiceTimes::parentalControls},
+      {"parental-answer", &MemberServiceTimes::parentalAnswer},
+      {"parental-answer-text", &MemberServiceTimes::parentalAnswerText},
+      {"preferences", &MemberServiceTimes::preferences},
+      {"mail-preferences", &MemberServiceTimes::mailPreferences},
+      {"last-three-boxes", &MemberServiceTimes::lastThreeBoxes},
+  };
+  for (const auto& t : kTimes)
+    if (name == t.name) {
+      times.*t.field = ms;
+      return true;
+    }
+  return false;
+}
+
+bool StandIn::ServiceWindowNamed(const std::string& name, ServiceWindow& window) {
+  static const struct {
+    const char* name;
+    ServiceWindow window;
+  } kWindows[] = {
+      {"profile-search", ServiceWindow::ProfileSearch},
+      {"profile", ServiceWindow::Profile},
+      {"parental-controls", ServiceWindow::ParentalControls},
+      {"parental-answer", ServiceWindow::ParentalAnswer},
+      {"preferences", ServiceWindow::Preferences},
+      {"mail-preferences", ServiceWindow::MailPreferences},
+  };
+  for (const auto& w : kWindows)
+    if (name == w.name) {
+      window = w.window;
+      return true;
+    }
+  return false;
 }
 
 std::vector<std::string> StandIn::ProfileSearches() const { return impl_->Copy(impl_->profileSearches); }

@@ -165,6 +165,10 @@ class StandIn {
   std::vector<std::string> Keywords() const;     // texts the keyword box opened, in order
   std::vector<std::string> PopupPicks() const;   // captions of the popup items picked, in order
   POINT CursorAtPopup() const;                   // the pointer when the last popup menu showed
+  // The toolbar of a frame opened from now on holds only its first present
+  // icons at first; the others come ms later, as while the client still
+  // builds it.
+  void SetToolbarLateIcons(int present, DWORD ms);
 
   // --- Write Mail and instant messages ---
   // Write Mail: three "_AOL_Edit", a "RICHCNTL", an "_AOL_Combobox", an
@@ -253,6 +257,16 @@ class StandIn {
   void SetMemberServiceTimes(const MemberServiceTimes& times);
   void SetMemberProfile(const std::string& screenName, const std::string& profile);
   void SetParentalAnswer(const std::string& text);  // "Set Parental Controls" unless set
+  // One of the member services' windows opened now, as the user or an
+  // earlier call left it: "Get a Member's Profile" with text in its name
+  // field, "Member Profile" showing text, "Parental Controls", a parental
+  // answer reading text, "Preferences", or "Mail Preferences".
+  enum class ServiceWindow { ProfileSearch, Profile, ParentalControls, ParentalAnswer, Preferences, MailPreferences };
+  HWND OpenServiceWindow(ServiceWindow which, const std::string& text = {});
+  // The times and windows above by the names standin.exe takes for them
+  // ("profile-search", "parental-answer-text", ...); false for a name unknown.
+  static bool SetMemberServiceTime(MemberServiceTimes& times, const std::string& name, DWORD ms);
+  static bool ServiceWindowNamed(const std::string& name, ServiceWindow& window);
   std::vector<std::string> ProfileSearches() const;  // the name field's text at each search
   // The six boxes' states at each confirm, e.g. "011010"; they start as "101011".
   std::vector<std::string> SavedMailPreferences() const;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sim/impl.h"
+#include "sim/later.h"
 #include "sim/window_kit.h"
 
 namespace sim {
@@ -76,17 +77,24 @@ void StandIn::Impl::BuildToolbar(HWND frame) {
   Impl* impl = this;
   HWND host = CreateControl(this, frame, "AOL Toolbar", "", WS_CLIPCHILDREN, 0, 0, 640, 40, "toolbar.host");
   HWND bar = CreateControl(this, host, "_AOL_Toolbar", "", WS_CLIPCHILDREN, 0, 0, 640, 40, "toolbar");
-  int x = 2;
-  for (int n = 1; n <= static_cast<int>(std::size(kIconCaptions)); ++n) {
+  auto makeIcon = [impl, bar](int n) {
     Handler handler;
     if (n == 2)
-      handler = DelayedClick(&writeMailDelay, [impl](HWND) { impl->Land(impl->BuildWriteMail()); });
+      handler = DelayedClick(&impl->writeMailDelay, [impl](HWND) { impl->Land(impl->BuildWriteMail()); });
     else if (PopupOf(n))
-      handler = DelayedClick(&popupDelay, [impl, n](HWND icon) { impl->ShowToolbarPopup(icon, n); });
-    CreateControl(this, bar, "_AOL_Icon", kIconCaptions[n - 1], WS_BORDER, x, 4, 40, 30,
+      handler = DelayedClick(&impl->popupDelay, [impl, n](HWND icon) { impl->ShowToolbarPopup(icon, n); });
+    CreateControl(impl, bar, "_AOL_Icon", kIconCaptions[n - 1], WS_BORDER, 2 + 42 * (n - 1), 4, 40, 30,
                   "toolbar.icon" + std::to_string(n), handler);
-    x += 42;
-  }
+  };
+  const int icons = static_cast<int>(std::size(kIconCaptions));
+  const int early = toolbarLateIcons ? std::min(toolbarIconsAtFirst, icons) : icons;
+  for (int n = 1; n <= early; ++n) makeIcon(n);
+  if (early < icons)
+    Later(toolbarLateIcons, [bar, makeIcon, early, icons] {
+      if (!IsWindow(bar)) return;
+      for (int n = early + 1; n <= icons; ++n) makeIcon(n);
+    });
+  const int x = 2 + 42 * icons;
   // The keyword edit is one of our own inside the box, so that what the
   // system's combo box does with its edit cannot mix with what is typed.
   HWND box = CreateControl(this, bar, "_AOL_Combobox", "", CBS_DROPDOWNLIST | WS_CLIPCHILDREN, x + 4, 6, 140, 200,
@@ -139,6 +147,13 @@ void StandIn::Impl::ShowToolbarPopup(HWND icon, int number) {
     OpenForPopupPick(caption);  // --- Member services ---
   }
   DestroyMenu(menu);
+}
+
+void StandIn::SetToolbarLateIcons(int present, DWORD ms) {
+  Run([&] {
+    impl_->toolbarIconsAtFirst = present;
+    impl_->toolbarLateIcons = ms;
+  });
 }
 
 }  // namespace sim
