@@ -20,6 +20,7 @@ constexpr char kClassName[] = "QuorlineMailMe";
 struct Form {
   HWND mainForm = nullptr;
   Turns* turns = nullptr;  // the main window's
+  int timesShown = 0;
   GdiObject<HBITMAP> picture;
   GdiObject<HFONT> font = CreateSansSerif(825, false);
   HWND Text1 = nullptr;
@@ -41,8 +42,11 @@ void send_Click(HWND hwnd) {
   std::wstring message = WindowGetText(form.Text1);
   std::wstring subject = L"program mail";
   std::wstring sendTo = MailMeRecipient;
+  int shown = form.timesShown;
   MailSend(sendTo, subject, message);
-  BackToMainForm(hwnd);
+  // Unless, while the mail waited, the user closed this window and brought
+  // it back for another message: it stays for that one.
+  if (form.timesShown == shown) BackToMainForm(hwnd);
 }
 
 BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
@@ -77,6 +81,7 @@ void OnNCDestroy(HWND hwnd) { delete FormInstance<Form>(hwnd); }
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!FormInstance<Form>(hwnd, message, lParam)) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (message == WM_SHOWWINDOW && wParam) ++Of(hwnd).timesShown;
   switch (message) {
     HANDLE_MSG(hwnd, WM_CREATE, OnCreate);
     HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
