@@ -382,4 +382,34 @@ TEST_F(MainWindow, GreetzTypedAheadComesAfterTheLinesBeforeIt) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
 }
 
+// The minute timer's own ticks, a real minute apart.
+class RealMinute : public MainWindow {};
+
+// Start and stop idle typed ahead together leave the timer off: a real
+// minute passes without an away line. A second program, started idle only
+// after the first was stopped, shows that the same minute brings one.
+TEST_F(RealMinute, StartAndStopTypedAheadLeaveTheTimerOff) {
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  program_->Held([&] {
+    program_->Command(IDM_START);
+    program_->Command(IDM_STOP);
+  });
+  Expect({kInnerBanner, GoingIdle("m0rvik", "owns"), kInnerBanner, Stopped("m0rvik", "owns")});
+
+  Program control;
+  ASSERT_NE(control.Window(), nullptr);
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  SetTextOf(control.Control(IDC_TEXT1), "control");
+  control.Command(IDM_START);
+  Expect({kInnerBanner, GoingIdle("control", "owns")});
+  // A timer left on in the first program was set before the control's, so
+  // its minute would have ended first.
+  expected_.insert(expected_.end(), {Away("control", "1"), Reason("owns")});
+  ASSERT_TRUE(WaitFor([&] { return ChatTexts(standIn_).size() >= expected_.size(); }, 60000 + kWaitMs));
+  EXPECT_EQ(ChatTexts(standIn_), expected_);
+  EXPECT_EQ(program_->Count(), 0);
+}
+
 }  // namespace
