@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,8 @@ const TypedAheadCase kTypedAheadCases[] = {
     {"TickCloseBox", true, {Typed::Tick, Typed::CloseBox},
      {kAway1, kReason, kCloseBoxBanner, Unloaded(kName), kWebAddress}, true},
 };
+
+void PrintTo(const TypedAheadCase& c, std::ostream* out) { *out << c.name; }
 
 class TypedAhead : public MainWindow, public ::testing::WithParamInterface<TypedAheadCase> {};
 
