@@ -13,6 +13,7 @@
 #include "app/mailme_form.h"
 #include "app/resources.h"
 #include "app/settings.h"
+#include "app/turns.h"
 #include "util/codepage.h"
 #include "util/window.h"
 
@@ -23,18 +24,16 @@ constexpr char kClassName[] = "Quorline";
 constexpr UINT kTimer1Interval = 60000;
 
 // The three lines that end the program go out once, under the banner of
-// whichever way out came first: each line yields to pending events, so a
-// close box, file > exit or the session's end can arrive while another
-// sign-off is posting.
+// whichever way out came first: a close box, file > exit or the session's
+// end can come while another is waiting for its turn or posting.
 struct SignOff {
-  bool started = false;
+  bool chosen = false;
   BannerForm banner = BannerForm::Outer;
   int posted = 0;  // lines whose ChatSend has returned
 };
 
-// Everything the window holds; it lives as long as the window. Handlers may
-// run inside one another (each chat line yields to pending events first), so
-// every line reads the boxes and the counter afresh when it is built.
+// Everything the window holds; it lives as long as the window. Every line
+// reads the boxes and the counter afresh when it is built.
 struct Form {
   GdiObject<HBITMAP> picture;
   GdiObject<HFONT> labelFont = CreateSansSerif(975, true);
@@ -45,10 +44,13 @@ struct Form {
   HWND Label1 = nullptr;
   bool timer1On = false;
   HWND mailme = nullptr;
+  Turns turns;
   SignOff signOff;
 };
 
 Form& Of(HWND hwnd) { return *FormInstance<Form>(hwnd); }
+
+void Take(HWND hwnd, void (*handler)(HWND), TurnKind kind) { TakeTurn(Of(hwnd).turns, {handler, hwnd, kind}); }
 
 void Post(std::wstring line) { ChatSend(line); }
 
@@ -65,13 +67,20 @@ std::wstring SignOffLine(BannerForm banner, int index) {
   ExitProcess(0);
 }
 
-// Does nothing while a sign-off is under way: that one ends the program.
-void SignOffAndEnd(HWND hwnd, BannerForm banner) {
-  SignOff& signOff = Of(hwnd).signOff;
-  if (signOff.started) return;
-  signOff.started = true;
+// Whether this way out is the first, whose banner the sign-off carries.
+bool ChooseWayOut(SignOff& signOff, BannerForm banner) {
+  if (signOff.chosen) return false;
+  signOff.chosen = true;
   signOff.banner = banner;
-  FinishSignOff(signOff);
+  return true;
+}
+
+void SignOffAndEnd(HWND hwnd) { FinishSignOff(Of(hwnd).signOff); }
+
+// The lines before it go out first; a later way out does nothing, as this
+// one ends the program.
+void WayOut(HWND hwnd, BannerForm banner) {
+  if (ChooseWayOut(Of(hwnd).signOff, banner)) Take(hwnd, SignOffAndEnd, TurnKind::PostsLines);
 }
 
 void Form_Load(HWND hwnd) {
@@ -79,6 +88,13 @@ void Form_Load(HWND hwnd) {
   Post(BannerLine(BannerForm::Outer));
   Post(LoadedLine(GetUserScreenName()));
   Post(WebAddressLine());
+}
+
+// The window shows once the start-up lines are out; whatever came meanwhile
+// runs after that.
+void LoadAndShow(HWND hwnd) {
+  Form_Load(hwnd);
+  ShowWindow(hwnd, SW_SHOW);
 }
 
 void start_Click(HWND hwnd) {
@@ -92,6 +108,8 @@ void start_Click(HWND hwnd) {
 
 void Timer1_Timer(HWND hwnd) {
   Form& form = Of(hwnd);
+  // A tick can come after stop idle: queued behind it, or posted from outside.
+  if (!form.timer1On) return;
   std::wstring count = std::to_wstring(std::wcstoll(WindowGetCaption(form.Label1).c_str(), nullptr, 10) + 1);
   WindowSetText(form.Label1, count);
   Post(AwayLine(WindowGetText(form.Text1), WindowGetCaption(form.Label1)));
@@ -107,9 +125,9 @@ void stop_Click(HWND hwnd) {
 }
 
 // Ends at once: no unload handler, so these are the only sign-off lines.
-void exi_Click(HWND hwnd) { SignOffAndEnd(hwnd, BannerForm::Outer); }
+void exi_Click(HWND hwnd) { WayOut(hwnd, BannerForm::Outer); }
 
-void Form_Unload(HWND hwnd) { SignOffAndEnd(hwnd, BannerForm::CloseBox); }
+void Form_Unload(HWND hwnd) { WayOut(hwnd, BannerForm::CloseBox); }
 
 void greetz_Click(HWND hwnd) {
   std::string prompt = ToAnsi(GreetingsText);
@@ -119,7 +137,7 @@ void greetz_Click(HWND hwnd) {
 void mail_Click(HWND hwnd) {
   Form& form = Of(hwnd);
   if (!form.mailme) {
-    form.mailme = mailme::Load(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)), hwnd);
+    form.mailme = mailme::Load(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)), hwnd, form.turns);
   }
   WindowShow(form.mailme);
   WindowHide(hwnd);
@@ -143,6 +161,7 @@ void CreateControls(HWND hwnd, Form& form) {
 
 BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
   Form& form = Of(hwnd);
+  form.turns.keeper = hwnd;
   form.picture = LoadPicture(create->hInstance, IDB_QUORLINE_PICTURE);
   CreateControls(hwnd, form);
   return TRUE;
@@ -150,31 +169,32 @@ BOOL OnCreate(HWND hwnd, LPCREATESTRUCT create) {
 
 void OnCommand(HWND hwnd, int id, HWND, UINT) {
   switch (id) {
-    case IDM_GREETZ: greetz_Click(hwnd); break;
+    case IDM_GREETZ: Take(hwnd, greetz_Click, TurnKind::PostsNoLines); break;
     case IDM_EXI: exi_Click(hwnd); break;
-    case IDM_START: start_Click(hwnd); break;
-    case IDM_STOP: stop_Click(hwnd); break;
-    case IDM_MAIL: mail_Click(hwnd); break;
+    case IDM_START: Take(hwnd, start_Click, TurnKind::PostsLines); break;
+    case IDM_STOP: Take(hwnd, stop_Click, TurnKind::PostsLines); break;
+    case IDM_MAIL: Take(hwnd, mail_Click, TurnKind::PostsNoLines); break;
   }
 }
 
 void OnTimer(HWND hwnd, UINT id) {
-  // A tick can still be queued (or be posted from outside) after stop idle.
-  if (id == IDT_TIMER1 && Of(hwnd).timer1On) Timer1_Timer(hwnd);
+  if (id == IDT_TIMER1) Take(hwnd, Timer1_Timer, TurnKind::PostsLines);
 }
 
 void OnClose(HWND hwnd) { Form_Unload(hwnd); }
 
 // Log-off or shut-down unloads the window too; the query is left to its
 // default answer, yes, as the unload is never cancelled. The process may be
-// ended as soon as this returns, so a sign-off under way (this message came
-// in while one of its lines yielded) is finished here, from the line it had
-// not yet completed, rather than left to the handler below.
+// ended as soon as this returns, so the sign-off cannot wait for its turn:
+// it goes out here, under the banner of a way out that came before (from
+// the line it had not yet completed, if this message came in while one of
+// its lines yielded), else of the close box. Lines of a handler that this
+// came into, and of handlers still waiting, are left out.
 void OnEndSession(HWND hwnd, BOOL ending) {
   if (!ending) return;
   SignOff& signOff = Of(hwnd).signOff;
-  if (signOff.started) FinishSignOff(signOff);
-  Form_Unload(hwnd);
+  ChooseWayOut(signOff, BannerForm::CloseBox);
+  FinishSignOff(signOff);
 }
 
 BOOL OnEraseBkgnd(HWND hwnd, HDC dc) {
@@ -201,6 +221,10 @@ void OnNCDestroy(HWND hwnd) { delete FormInstance<Form>(hwnd); }
 
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!FormInstance<Form>(hwnd, message, lParam)) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (message == kRunWaitingTurns) {
+    RunWaitingTurns(Of(hwnd).turns);
+    return 0;
+  }
   switch (message) {
     HANDLE_MSG(hwnd, WM_CREATE, OnCreate);
     HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
@@ -221,8 +245,7 @@ HWND Load(HINSTANCE module) {
   RegisterFormClass(module, kClassName, WndProc);
   HWND hwnd = CreateForm(module, kClassName, "Quorline", {1845, 2370, 4635, 2280},
                          LoadMenuA(module, MAKEINTRESOURCEA(IDR_QUORLINE_MENU)), new Form);
-  Form_Load(hwnd);
-  ShowWindow(hwnd, SW_SHOW);
+  Take(hwnd, LoadAndShow, TurnKind::PostsLines);
   return hwnd;
 }
 

@@ -126,6 +126,52 @@ TEST_F(MailMe, TicksPostWhileTheMailWaits) {
   EXPECT_TRUE(MainBackMailMeGone(mailme));
 }
 
+// Send chosen while stop idle's lines go out waits its turn: the stop is
+// done before the mail waits for its window. Meanwhile a tick finds the
+// timer off and start idle runs at once.
+TEST_F(MailMe, SendTypedAheadBehindStopLetsTheStopFinish) {
+  StartSignedOn();
+  standIn_.SetWriteMailDelay(INFINITE);
+  program_->Command(IDM_START);
+  Expect({kInnerBanner, GoingIdle("m0rvik", "owns")});
+  HWND mailme = OpenMailMe();
+  ASSERT_NE(mailme, nullptr);
+  program_->Held([&] {
+    program_->Command(IDM_STOP);
+    Send(mailme);
+  });
+  Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+  program_->Tick();
+  program_->Command(IDM_START);
+  Expect({kInnerBanner, GoingIdle("m0rvik", "owns")});
+  EXPECT_TRUE(standIn_.Mails().empty());
+  standIn_.OpenWriteMail();
+  ASSERT_EQ(WaitForMails(1), 1u);
+  EXPECT_TRUE(MainBackMailMeGone(mailme));
+}
+
+// While a mail waits for its window the user may close the mail-me window
+// and open it again for another message: when the first mail goes, the
+// window stays for that message.
+TEST_F(MailMe, AMailThatGoesLateLeavesTheWindowOpenedSince) {
+  StartSignedOn();
+  standIn_.SetWriteMailDelay(INFINITE);
+  HWND mailme = OpenMailMe();
+  ASSERT_NE(mailme, nullptr);
+  Send(mailme);
+  program_->CloseBox(mailme);
+  ASSERT_TRUE(MainBackMailMeGone(mailme));
+  ASSERT_EQ(OpenMailMe(), mailme);
+  standIn_.OpenWriteMail();
+  ASSERT_EQ(WaitForMails(1), 1u);
+  ExpectMail(0, "what to say");
+  // Taken once the mail's handler is done.
+  program_->Command(IDM_STOP);
+  Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+  EXPECT_TRUE(IsWindowVisible(mailme));
+  EXPECT_FALSE(IsWindowVisible(program_->Window()));
+}
+
 // Closing the mail-me window gives the screen back to the main window, and
 // mail me works again afterwards.
 TEST_F(MailMe, CloseBoxBringsTheMainWindowBack) {

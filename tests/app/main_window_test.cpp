@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,89 @@ TEST_F(MainWindow, OneSignOffWhenExitAndCloseBoxCome) {
   EXPECT_EQ(ChatTexts(standIn_), expected_);
 }
 
+// What a user can type ahead while the program is busy.
+enum class Typed { Start, Stop, Tick, Exit, CloseBox };
+
+void Post(const Program& program, Typed typed) {
+  switch (typed) {
+    case Typed::Start: program.Command(IDM_START); break;
+    case Typed::Stop: program.Command(IDM_STOP); break;
+    case Typed::Tick: program.Tick(); break;
+    case Typed::Exit: program.Command(IDM_EXI); break;
+    case Typed::CloseBox: program.CloseBox(program.Window()); break;
+  }
+}
+
+struct TypedAheadCase {
+  const char* name;
+  bool idling;  // start idle done before: the timer on, the count 0
+  std::vector<Typed> typed;
+  std::vector<std::string> lines;
+  bool ends;
+};
+
+const std::string kGoingIdle = GoingIdle("m0rvik", "owns");
+const std::string kStopped = Stopped("m0rvik", "owns");
+const std::string kAway1 = Away("m0rvik", "1");
+const std::string kReason = Reason("owns");
+
+const TypedAheadCase kTypedAheadCases[] = {
+    {"StartStop", false, {Typed::Start, Typed::Stop}, {kInnerBanner, kGoingIdle, kInnerBanner, kStopped}, false},
+    {"StopTick", true, {Typed::Stop, Typed::Tick}, {kInnerBanner, kStopped}, false},
+    {"TickStop", true, {Typed::Tick, Typed::Stop}, {kAway1, kReason, kInnerBanner, kStopped}, false},
+    {"StartTick", true, {Typed::Start, Typed::Tick}, {kInnerBanner, kGoingIdle, kAway1, kReason}, false},
+    {"StartExit", false, {Typed::Start, Typed::Exit},
+     {kInnerBanner, kGoingIdle, kOuterBanner, Unloaded(kName), kWebAddress}, true},
+    {"TickCloseBox", true, {Typed::Tick, Typed::CloseBox},
+     {kAway1, kReason, kCloseBoxBanner, Unloaded(kName), kWebAddress}, true},
+};
+
+void PrintTo(const TypedAheadCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedAhead : public MainWindow, public ::testing::WithParamInterface<TypedAheadCase> {};
+
+// Commands queued together, before the program takes the first of them: each
+// runs once the one before is done, so the lines come in the commands'
+// order, a tick behind a stop finds the timer off, and a way out posts its
+// sign-off after the lines before it.
+TEST_P(TypedAhead, RunInTheirOrder) {
+  const TypedAheadCase& c = GetParam();
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  if (c.idling) {
+    program_->Command(IDM_START);
+    Expect({kInnerBanner, kGoingIdle});
+  }
+  program_->Held([&] {
+    for (Typed typed : c.typed) Post(*program_, typed);
+  });
+  Expect(c.lines);
+  if (c.ends) {
+    ASSERT_TRUE(program_->WaitForExit());
+    EXPECT_EQ(ChatTexts(standIn_), expected_);
+  } else {
+    // Taken after all of them: nothing of theirs comes after its lines.
+    program_->Command(IDM_STOP);
+    Expect({kInnerBanner, kStopped});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TypedAhead, ::testing::ValuesIn(kTypedAheadCases),
+                         [](const ::testing::TestParamInfo<TypedAheadCase>& info) { return std::string(info.param.name); });
+
+// A command that comes while the start-up lines go out (the client is slow
+// to take them) runs after them.
+TEST_F(MainWindow, ACommandDuringTheStartUpLinesRunsAfterThem) {
+  SignOnWithRoom();
+  ClientBusy busy(standIn_);
+  program_ = std::make_unique<Program>(false);
+  ASSERT_NE(program_->Window(), nullptr);
+  program_->Command(IDM_START);
+  busy.Release();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress, kInnerBanner, GoingIdle("m0rvik", "owns")});
+}
+
 // The lines of the tick that counted to count.
 std::vector<std::string> TickLines(long count) { return {Away("m0rvik", std::to_string(count)), Reason("owns")}; }
 
@@ -277,6 +361,58 @@ TEST_F(MainWindow, GreetzShowsTheGreetingAndPostsNothing) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   program_->Command(IDM_STOP);
   Expect({kInnerBanner, Stopped("m0rvik", "owns")});
+}
+
+// The greetz box waits for the user. Chosen while start idle's lines go out,
+// it comes once they are out; what comes after it, typed ahead or not, runs
+// while it is up.
+TEST_F(MainWindow, GreetzTypedAheadComesAfterTheLinesBeforeIt) {
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  program_->Held([&] {
+    program_->Command(IDM_START);
+    program_->Command(IDM_GREETZ);
+    program_->Tick();
+  });
+  HWND box = FindMessageBox(*program_);
+  ASSERT_NE(box, nullptr);
+  Expect({kInnerBanner, GoingIdle("m0rvik", "owns"), Away("m0rvik", "1"), Reason("owns")});
+  program_->Tick();
+  Expect({Away("m0rvik", "2"), Reason("owns")});
+  EXPECT_TRUE(IsWindowVisible(box));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+}
+
+// The minute timer's own ticks, a real minute apart.
+class RealMinute : public MainWindow {};
+
+// Start and stop idle typed ahead together leave the timer off: a real
+// minute passes without an away line. A second program, started idle only
+// after the first was stopped, shows that the same minute brings one.
+TEST_F(RealMinute, StartAndStopTypedAheadLeaveTheTimerOff) {
+  SignOnWithRoom();
+  StartProgram();
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  program_->Held([&] {
+    program_->Command(IDM_START);
+    program_->Command(IDM_STOP);
+  });
+  Expect({kInnerBanner, GoingIdle("m0rvik", "owns"), kInnerBanner, Stopped("m0rvik", "owns")});
+
+  Program control;
+  ASSERT_NE(control.Window(), nullptr);
+  Expect({kOuterBanner, Loaded(kName), kWebAddress});
+  SetTextOf(control.Control(IDC_TEXT1), "control");
+  control.Command(IDM_START);
+  Expect({kInnerBanner, GoingIdle("control", "owns")});
+  // A timer left on in the first program was set before the control's, so
+  // its minute would have ended first.
+  expected_.insert(expected_.end(), {Away("control", "1"), Reason("owns")});
+  ASSERT_TRUE(WaitFor([&] { return ChatTexts(standIn_).size() >= expected_.size(); }, 60000 + kWaitMs));
+  EXPECT_EQ(ChatTexts(standIn_), expected_);
+  EXPECT_EQ(program_->Count(), 0);
 }
 
 }  // namespace

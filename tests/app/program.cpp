@@ -34,6 +34,24 @@ bool WithLinesOfATickUnderWay(const std::vector<std::string>& lines, const std::
   return false;
 }
 
+ClientBusy::ClientBusy(sim::StandIn& standIn)
+    : busy_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+  thread_ = std::thread([this, &standIn] {
+    standIn.Run([this] {
+      SetEvent(busy_.get());
+      WaitForSingleObject(release_.get(), INFINITE);
+    });
+  });
+  WaitForSingleObject(busy_.get(), INFINITE);
+}
+
+ClientBusy::~ClientBusy() { Release(); }
+
+void ClientBusy::Release() {
+  SetEvent(release_.get());
+  if (thread_.joinable()) thread_.join();
+}
+
 std::string TextOf(HWND window) {
   LRESULT n = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
   std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
@@ -74,7 +92,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
 }
 }  // namespace
 
-Program::Program() {
+Program::Program(bool untilShown) {
   std::string path = ProgramPath();
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
@@ -84,10 +102,9 @@ Program::Program() {
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
   }
-  // Driven only once it shows, as a user drives it: the window is made
-  // before its load, whose start-up lines yield to commands already posted,
-  // and shows after it.
-  WaitFor([this] { return (window_ = FindWindowOf("Quorline")) != nullptr && IsWindowVisible(window_); });
+  // Driven, as a user drives it, once it shows: after its start-up lines.
+  // The window itself is made before them.
+  WaitFor([&] { return (window_ = FindWindowOf("Quorline")) != nullptr && (!untilShown || IsWindowVisible(window_)); });
 }
 
 Program::~Program() {
@@ -104,6 +121,16 @@ HWND Program::FindWindowOf(const char* className) const {
 }
 
 void Program::Command(int id) const { PostMessageA(window_, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+void Program::Held(const std::function<void()>& post) const {
+  SuspendThread(thread_.get());
+  // A suspension takes effect later; asking for the registers waits for it.
+  CONTEXT context = {};
+  context.ContextFlags = CONTEXT_CONTROL;
+  GetThreadContext(thread_.get(), &context);
+  post();
+  ResumeThread(thread_.get());
+}
 
 void Program::Tick() const { PostMessageA(window_, WM_TIMER, IDT_TIMER1, 0); }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim/standin.h"
@@ -23,16 +24,33 @@ std::vector<std::string> WaitForChatTexts(const sim::StandIn& standIn, size_t co
 bool WithLinesOfATickUnderWay(const std::vector<std::string>& lines, const std::vector<std::string>& want,
                               const std::vector<std::string>& underWay);
 
+// The stand-in's windows answer nothing from construction until Release (or
+// destruction), as a busy client's: a program that sends them a message
+// waits meanwhile.
+class ClientBusy {
+ public:
+  explicit ClientBusy(sim::StandIn& standIn);
+  ~ClientBusy();
+  ClientBusy(const ClientBusy&) = delete;
+  ClientBusy& operator=(const ClientBusy&) = delete;
+  void Release();
+
+ private:
+  UniqueHandle busy_, release_;
+  std::thread thread_;
+};
+
 // Cross-process text of a window, as the window gives it in Windows-1252.
 std::string TextOf(HWND window);
 void SetTextOf(HWND window, const std::string& bytes);
 
 // Quorline.exe from beside the test program, started on construction (which
-// returns once its main window shows) and ended (if it still runs) on
-// destruction.
+// returns once its main window shows, or with untilShown false once the
+// window exists, its start-up lines perhaps still going out) and ended (if
+// it still runs) on destruction.
 class Program {
  public:
-  Program();
+  explicit Program(bool untilShown = true);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -44,7 +62,11 @@ class Program {
   HWND Control(int id) const { return GetDlgItem(window_, id); }
 
   void Command(int id) const;  // a menu command
-  void Tick() const;           // one minute of Timer1
+  // Runs post while the program's thread stands still, so that it takes
+  // nothing that post queues before all of it is there: keys typed ahead
+  // while the program was busy.
+  void Held(const std::function<void()>& post) const;
+  void Tick() const;  // one minute of Timer1
   // The minute counter as a number.
   long Count() const;
   // A handler that posts nothing gives no sign of having run, and a tick
