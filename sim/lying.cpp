@@ -1,6 +1,8 @@
 // A window that answers the length questions with a number of the test's
 // choosing, whatever its text: for the readers, which must survive a length
-// that is huge, too small or too large.
+// that is huge, too small or too large, and for the savers, which must not
+// take what such a window gives for its whole text. As a list or combo box it
+// holds one item.
 #include <algorithm>
 #include <cstring>
 
@@ -18,8 +20,13 @@ HWND StandIn::Impl::BuildLyingWindow(LONG_PTR length, const std::string& text, s
                                                                 LRESULT& result) {
     char* buffer = reinterpret_cast<char*>(lParam);
     switch (message) {
+      case LB_GETCOUNT:
+      case CB_GETCOUNT:
+        result = 1;
+        return true;
       case WM_GETTEXTLENGTH:
       case LB_GETTEXTLEN:
+      case CB_GETLBTEXTLEN:
         result = length;
         return true;
       case WM_GETTEXT: {
@@ -31,7 +38,8 @@ HWND StandIn::Impl::BuildLyingWindow(LONG_PTR length, const std::string& text, s
         result = static_cast<LRESULT>(n);
         return true;
       }
-      case LB_GETTEXT: {
+      case LB_GETTEXT:
+      case CB_GETLBTEXT: {
         if (committedAtRead) {
           MEMORY_BASIC_INFORMATION memory{};
           VirtualQuery(buffer, &memory, sizeof memory);

@@ -343,12 +343,13 @@ class StandIn {
 
   struct Impl;
 
-  // For the readers' test: a top-level window whose caption, text and item 0
-  // are text, but which answers every length question (WM_GETTEXTLENGTH,
-  // LB_GETTEXTLEN) with length. WM_GETTEXT keeps to the room it is given;
-  // LB_GETTEXT writes the whole text, as a list box does, and stores in
-  // *committedAtRead (when given) how many bytes from the buffer on are
-  // committed memory.
+  // For the readers' and savers' tests: a top-level window whose caption,
+  // text and item 0 are text, but which answers every length question
+  // (WM_GETTEXTLENGTH, LB_GETTEXTLEN, CB_GETLBTEXTLEN) with length. WM_GETTEXT
+  // keeps to the room it is given; LB_GETTEXT and CB_GETLBTEXT write the whole
+  // text, as a list box does, and store in *committedAtRead (when given) how
+  // many bytes from the buffer on are committed memory. As a list or combo box
+  // it counts one item.
   HWND OpenLyingWindow(LONG_PTR length, const std::string& text, size_t* committedAtRead = nullptr);
 
  private:

@@ -1,6 +1,8 @@
 #include "util/files.h"
 
 #include <new>
+#include <optional>
+#include <string>
 
 #include "util/codepage.h"
 #include "util/file_bytes.h"
@@ -35,19 +37,19 @@ uint16_t FileGetAttributes(const std::wstring& path) {
 
 bool FileExists(const std::wstring& path) { return Found(path); }
 
+// A box that TextBoxLoad filled from the largest file it takes reads back
+// whole, and so saves back whole.
+static_assert(kMaxFileBytes <= kMaxTextLength, "a text loaded whole must read back whole");
+
 void TextBoxSave(HWND textBox, const std::wstring& path) {
-  std::string bytes;
+  std::optional<std::string> bytes = WindowGetWholeText(textBox);
+  if (!bytes) return;
   try {
-    std::wstring text = WindowGetText(textBox);
-    // WindowGetText gives the empty text for a text there is no memory for:
-    // saved, it would empty the file.
-    if (text.empty() && SendMessageA(textBox, WM_GETTEXTLENGTH, 0, 0) > 0) return;
-    bytes = ToAnsi(text) + "\r\n";
+    *bytes += "\r\n";
   } catch (const std::bad_alloc&) {
-    // A text that cannot be had whole is not saved: the file keeps what it holds.
     return;
   }
-  WriteFileBytes(path, bytes);
+  WriteFileBytes(path, *bytes);
 }
 
 void TextBoxLoad(HWND textBox, const std::wstring& path) {

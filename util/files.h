@@ -20,7 +20,8 @@ uint16_t FileGetAttributes(const std::wstring& path);
 bool FileExists(const std::wstring& path);
 
 // The box's whole text, then CR LF, replacing the file (util/file_bytes.h).
-// A text there is no memory for is not saved: the file stays as it was.
+// A text that cannot be had whole (WindowGetWholeText) is not saved: the file
+// stays as it was.
 void TextBoxSave(HWND textBox, const std::wstring& path);
 // The file's whole content, line ends included, becomes the box's text; the
 // empty text when the file cannot be read whole, or there is no memory for

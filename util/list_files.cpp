@@ -1,50 +1,43 @@
 #include "util/list_files.h"
 
 #include <new>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "util/codepage.h"
 #include "util/events.h"
 #include "util/fields.h"
 #include "util/file_bytes.h"
+#include "util/window.h"
 
 namespace {
 
-// The list box and combo box forms of the same four operations.
+// The list box and combo box forms of the same operations.
 struct ListMessages {
-  UINT count, textLength, text, add;
+  ItemMessages items;
+  UINT add;
 };
-constexpr ListMessages kListBox{LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_ADDSTRING};
-constexpr ListMessages kComboBox{CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_ADDSTRING};
-
-int ItemCount(HWND list, const ListMessages& m) {
-  LRESULT n = SendMessageA(list, m.count, 0, 0);
-  return n > 0 ? static_cast<int>(n) : 0;
-}
-
-// The item's bytes; the empty text for an index past the last item.
-std::string Item(HWND list, const ListMessages& m, int index) {
-  LRESULT n = SendMessageA(list, m.textLength, static_cast<WPARAM>(index), 0);
-  if (n <= 0) return {};
-  std::string text(static_cast<size_t>(n) + 1, '\0');
-  LRESULT got = SendMessageA(list, m.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(got > 0 && got <= n ? static_cast<size_t>(got) : 0);
-  return text;
-}
+constexpr ListMessages kListBox{kListBoxItems, LB_ADDSTRING};
+constexpr ListMessages kComboBox{kComboBoxItems, CB_ADDSTRING};
 
 void Add(HWND list, const ListMessages& m, const std::string& item) {
   SendMessageA(list, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
-// Saves the lines that line(i) gives for each index below count. Lines that
-// cannot all be had for want of memory are not saved: the file keeps what it
-// holds.
+// Saves the lines that line(i) gives for each index below count, each ended
+// by CR LF. Lines there is no memory for are not saved: the file keeps what
+// it holds, as it does where the savers cannot have every item whole.
 template <typename Line>
-void SaveLines(const std::wstring& path, int count, Line&& line) {
+void SaveLines(const std::wstring& path, size_t count, Line&& line) {
   std::string bytes;
   try {
-    for (int i = 0; i < count; ++i) bytes += line(i) + "\r\n";
+    for (size_t i = 0; i < count; ++i) {
+      bytes += line(i);
+      bytes += "\r\n";
+    }
   } catch (const std::bad_alloc&) {
     return;
   }
@@ -52,7 +45,8 @@ void SaveLines(const std::wstring& path, int count, Line&& line) {
 }
 
 void SaveItems(const std::wstring& path, HWND list, const ListMessages& m) {
-  SaveLines(path, ItemCount(list, m), [&](int i) { return Item(list, m, i); });
+  const std::optional<std::vector<std::string>> items = WindowGetWholeItems(list, m.items);
+  if (items) SaveLines(path, items->size(), [&](size_t i) -> const std::string& { return (*items)[i]; });
 }
 
 // Hands what make gives for each field of the file to add, yielding to
@@ -87,8 +81,12 @@ void ListBoxLoad(const std::wstring& path, HWND listBox) { LoadItems(path, listB
 void ComboBoxLoad(const std::wstring& path, HWND comboBox) { LoadItems(path, comboBox, kComboBox); }
 
 void ListBoxPairSave(const std::wstring& path, HWND first, HWND second) {
-  SaveLines(path, ItemCount(first, kListBox),
-            [&](int i) { return Item(first, kListBox, i) + "*" + Item(second, kListBox, i); });
+  const std::optional<std::vector<std::string>> left = WindowGetWholeItems(first), right = WindowGetWholeItems(second);
+  if (!left || !right) return;
+  SaveLines(path, left->size(), [&](size_t i) {
+    // The empty text where the second list has no item.
+    return (*left)[i] + "*" + (i < right->size() ? (*right)[i] : std::string());
+  });
 }
 
 void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second) {
@@ -105,10 +103,11 @@ void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second) {
 }
 
 std::wstring ListBoxJoin(HWND listBox) {
-  std::string first = Item(listBox, kListBox, 0);
-  if (first.empty()) return {};
+  // Items that cannot all be had whole join nothing, as an empty item 0 does.
+  const std::optional<std::vector<std::string>> items = WindowGetWholeItems(listBox);
+  if (!items || items->empty() || items->front().empty()) return {};
   std::string joined;
-  for (int i = 0, n = ItemCount(listBox, kListBox); i < n; ++i) joined += "(" + Item(listBox, kListBox, i) + "), ";
+  for (const std::string& item : *items) joined += "(" + item + "), ";
   joined.resize(joined.size() - 2);
   return FromAnsi(joined);
 }

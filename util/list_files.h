@@ -2,8 +2,9 @@
 // List boxes and combo boxes of the program saved to and loaded from files of
 // Windows-1252 lines ended by CR LF, and a list box's items joined into one
 // line. The savers replace a file as util/file_bytes.h says, or leave it
-// alone, as they do where the items cannot all be had for want of memory; a
-// file that cannot be opened or read whole adds nothing in the loaders.
+// alone, as they do where the items cannot all be had whole
+// (WindowGetWholeItemText) or for want of memory; a file that cannot be opened
+// or read whole adds nothing in the loaders.
 // Nothing is reported.
 #include <windows.h>
 
@@ -29,5 +30,6 @@ void ListBoxPairSave(const std::wstring& path, HWND first, HWND second);
 // neither list.
 void ListBoxPairLoad(const std::wstring& path, HWND first, HWND second);
 
-// "(a), (b), (c)"; the empty text when item 0 is empty or missing.
+// "(a), (b), (c)"; the empty text when item 0 is empty or missing, or an item
+// cannot be had whole.
 std::wstring ListBoxJoin(HWND listBox);

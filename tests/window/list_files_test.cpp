@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "sim/standin.h"
 #include "tests/support/allocation_limit.h"
+#include "tests/support/plain_box.h"
 #include "tests/support/temp_folder.h"
 #include "util/events.h"
+#include "util/file_bytes.h"
 #include "util/files.h"
 #include "util/list_files.h"
+#include "util/window.h"
 
 namespace {
 
@@ -102,6 +106,19 @@ void Fill(HWND box, const ListKind& k, const Items& items) {
 Items ReadList(HWND box) { return Read(box, kKinds[0]); }
 void FillList(HWND box, const Items& items) { Fill(box, kKinds[0], items); }
 
+// Text lines of "line <i>" and CR LF, size bytes in all, the last one cut to
+// fit; they repeat after the thousandth.
+std::string Lines(size_t size) {
+  std::string block;
+  for (int i = 0; i < 1000; ++i) block += "line " + std::to_string(i) + "\r\n";
+  std::string text;
+  text.reserve(size + block.size());
+  while (text.size() < size) text += block;
+  text.resize(size - 2);
+  text += "\r\n";
+  return text;
+}
+
 std::string BoxText(HWND box) {
   std::string s(static_cast<size_t>(GetWindowTextLengthA(box)) + 1, '\0');
   s.resize(static_cast<size_t>(GetWindowTextA(box, s.data(), static_cast<int>(s.size()))));
@@ -128,6 +145,28 @@ TEST(TextBoxFile, SavesTheTextAndCrLfAndLoadsTheWholeFileBack) {
     TextBoxLoad(b.text, file);
     EXPECT_EQ(BoxText(b.text), c.bytes);
   }
+}
+
+// The largest file that the load takes whole saves back as its bytes and
+// CR LF; a box holding more than a reader takes is not saved.
+TEST(TextBoxFile, AFileLoadedWholeSavesBackWhole) {
+  PlainBox box;
+  TempFolder dir;
+  const std::string bytes = Lines(kMaxFileBytes);
+  std::wstring file = dir.Write(L"text.txt", bytes);
+  TextBoxLoad(box.window, file);
+  ASSERT_TRUE(box.text == bytes) << box.text.size() << " bytes in the box";
+  TextBoxSave(box.window, file);
+  const std::string now = TempFolder::Read(file);
+  EXPECT_TRUE(now.size() == bytes.size() + 2 && now.compare(0, bytes.size(), bytes) == 0 &&
+              now.compare(bytes.size(), 2, "\r\n") == 0)
+      << now.size() << " bytes in the file";
+
+  box.text.assign(kMaxTextLength + 1, 'x');
+  dir.Write(L"text.txt", "old\r\n");
+  TextBoxSave(box.window, file);
+  const std::string after = TempFolder::Read(file);
+  EXPECT_TRUE(after == "old\r\n") << after.size() << " bytes in the file";
 }
 
 TEST(ListFile, SavesOneItemPerLineAndLoadsItBackAfterTheItemsThere) {
@@ -360,8 +399,7 @@ void WithEachLargeBlockRefused(const std::function<void()>& reset, const std::fu
 TEST(TextBoxFile, ATextThereIsNoMemoryForLoadsAsTheEmptyText) {
   Boxes b;
   TempFolder dir;
-  std::string text;
-  for (int i = 0; text.size() < (256u << 10); ++i) text += "line " + std::to_string(i) + "\r\n";
+  const std::string text = Lines(256u << 10);
   std::wstring file = dir.Write(L"text.txt", text);
   WithEachLargeBlockRefused([&] { SetWindowTextA(b.text, "t"); }, [&] { TextBoxLoad(b.text, file); },
                             [&](bool refused) {
@@ -427,8 +465,7 @@ TEST(FileRoutines, ASaveShortOfMemoryLeavesTheFileAsItWas) {
   TempFolder dir;
   const std::string big(200u << 10, 'x'), old = "old contents\r\n";
   // In lines: Wine's multi-line box takes minutes to wrap one line that long.
-  std::string text;
-  for (int i = 0; text.size() < (200u << 10); ++i) text += "line " + std::to_string(i) + "\r\n";
+  const std::string text = Lines(200u << 10);
   std::wstring file = dir.Path(L"saved.txt");
   struct Save {
     const char* name;
@@ -456,6 +493,66 @@ TEST(FileRoutines, ASaveShortOfMemoryLeavesTheFileAsItWas) {
       const std::string now = TempFolder::Read(file);
       EXPECT_TRUE(now == (refused ? old : s.bytes)) << now.size() << " bytes in the file: " << now.substr(0, 20);
     });
+  }
+}
+
+// A box whose text or item reads back other than the length it answered
+// cannot be had whole: no saver writes, the file keeps what it held, and the
+// join gives the empty text. The stand-in's lying window is a text box, a list
+// box and a combo box at once; where it tells the truth, each saver writes.
+TEST(FileRoutines, ATextThatReadsBackOtherThanItsLengthIsNotSaved) {
+  Boxes b;
+  TempFolder dir;
+  sim::StandIn client;
+  struct Box {
+    const char* name;
+    HWND text, list, combo;
+    bool whole;
+  };
+  // One lying window serves as every kind of box.
+  auto lying = [&](const char* name, LONG_PTR length, bool whole) {
+    HWND window = client.OpenLyingWindow(length, "abc");
+    return Box{name, window, window, window, whole};
+  };
+  HWND growing = client.OpenGrowingControls("growing", 100);
+  const Box boxes[] = {
+      lying("true", 3, true),
+      lying("larger than its text", 10, false),
+      lying("smaller than its text", 2, false),
+      lying("negative", -1, false),
+      lying("huge", 0x7FFFFFF0, false),
+      {"growing", sim::StandIn::Child(growing, "_AOL_Edit"), sim::StandIn::Child(growing, "_AOL_Listbox"), nullptr,
+       false},
+  };
+  struct Save {
+    const char* name;
+    HWND Box::*of;
+    std::function<void(HWND, const std::wstring&)> save;
+    std::string bytes;
+  };
+  const Save saves[] = {
+      {"TextBoxSave", &Box::text, [](HWND box, const std::wstring& path) { TextBoxSave(box, path); }, "abc\r\n"},
+      {"ListBoxSave", &Box::list, [](HWND box, const std::wstring& path) { ListBoxSave(path, box); }, "abc\r\n"},
+      {"ComboBoxSave", &Box::combo, [](HWND box, const std::wstring& path) { ComboBoxSave(path, box); }, "abc\r\n"},
+      {"ListBoxPairSave, first list", &Box::list,
+       [&](HWND box, const std::wstring& path) { ListBoxPairSave(path, box, b.list2); }, "abc*r\r\n"},
+      {"ListBoxPairSave, second list", &Box::list,
+       [&](HWND box, const std::wstring& path) { ListBoxPairSave(path, b.list, box); }, "l*abc\r\n"},
+  };
+  FillList(b.list, {"l"});
+  FillList(b.list2, {"r"});
+  const std::string old = "old\r\n";
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.name);
+    for (const Save& s : saves) {
+      if (!(box.*s.of)) continue;
+      SCOPED_TRACE(s.name);
+      std::wstring file = dir.Write(L"saved.txt", old);
+      s.save(box.*s.of, file);
+      EXPECT_EQ(TempFolder::Read(file), box.whole ? s.bytes : old);
+    }
+    EXPECT_EQ(ListBoxJoin(box.list), box.whole ? L"(abc)" : L"");
+    EXPECT_EQ(_heapchk(), _HEAPOK);
   }
 }
 
