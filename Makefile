@@ -24,9 +24,10 @@ build-run: build
 	@$(call CONFIGURE,$(RUN_ARCH))
 	@cmake --build build/$(RUN_ARCH) -j $(JOBS)
 
-# Every test, whatever filter the environment holds for GoogleTest.
+# Every test, whatever filter the environment holds for GoogleTest. One slot
+# more than cores: the entry that lets the program's real minute pass sleeps.
 test: build-run
-	@env -u GTEST_FILTER ctest --test-dir build/$(RUN_ARCH) -j $(JOBS) --output-on-failure --no-tests=error
+	@env -u GTEST_FILTER ctest --test-dir build/$(RUN_ARCH) -j $$(( $(JOBS) + 1 )) --output-on-failure --no-tests=error
 
 # On a real display (DISPLAY set) the demo uses it and leaves both windows up.
 demo: build-run
