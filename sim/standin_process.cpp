@@ -41,6 +41,19 @@ BOOL CALLBACK CloseFrame(HWND window, LPARAM id) {
 
 }  // namespace
 
+BOOL StartProcess(const std::string& path, char* command, BOOL inheritHandles, STARTUPINFOA& startup,
+                  PROCESS_INFORMATION& info) {
+  constexpr int kTries = 3;
+  for (int tried = 1;; ++tried) {
+    if (CreateProcessA(path.c_str(), command, nullptr, nullptr, inheritHandles, 0, nullptr, nullptr, &startup, &info))
+      return TRUE;
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || tried == kTries) return FALSE;
+    std::fprintf(stderr, "%s died as it started; starting it again\n", path.c_str());
+    Sleep(100);
+  }
+}
+
 StandInProcess::StandInProcess(const std::vector<std::string>& arguments)
     : ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
   std::string path = Beside("standin.exe");
@@ -59,7 +72,7 @@ StandInProcess::StandInProcess(const std::vector<std::string>& arguments)
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   startup.hStdInput = nullptr;
   PROCESS_INFORMATION info = {};
-  if (CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
+  if (StartProcess(path, command.data(), TRUE, startup, info)) {
     process_.reset(info.hProcess);
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;

@@ -12,6 +12,13 @@
 
 namespace sim {
 
+// CreateProcessA with no security attributes, flags, environment or folder,
+// started again when Wine lets the new process die before it has started
+// (ERROR_INTERNAL_ERROR), which a loaded machine now and then makes it do.
+// Nothing of the first try runs, so a second start cannot double anything.
+BOOL StartProcess(const std::string& path, char* command, BOOL inheritHandles, STARTUPINFOA& startup,
+                  PROCESS_INFORMATION& info);
+
 class StandInProcess {
  public:
   // Starts standin.exe with the arguments (Windows-1252 bytes, quoted here)

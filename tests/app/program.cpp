@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/commands.h"
+#include "sim/standin_process.h"
 
 std::vector<std::string> ChatTexts(const sim::StandIn& standIn) {
   std::vector<std::string> texts;
@@ -97,7 +98,7 @@ Program::Program(bool untilShown) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info = {};
-  if (CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+  if (sim::StartProcess(path, nullptr, FALSE, startup, info)) {
     process_.reset(info.hProcess);
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
